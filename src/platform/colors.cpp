@@ -71,6 +71,8 @@ ColorValue TranslateColor(ColorValue value, const QPalette& palette)
 
 ColorValue TranslateColor(ColorValue value)
 {
+    if ((value & 0xFF000000u) == 0)
+        return value;  // direct colours need no palette copy
     return TranslateColor(value, QApplication::palette());
 }
 
