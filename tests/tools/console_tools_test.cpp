@@ -93,8 +93,6 @@ public:
         pid = -1;
     }
 
-    bool StillRunning() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
-
     pid_t pid = -1;
     std::string out;
     std::string err;
@@ -214,8 +212,8 @@ TEST(ConsoleTools, OutputStreamsThroughThePipe)
 {
     ToolRun ping({Tool("ping"), "-n", "3", "localhost"});
     ASSERT_TRUE(ping.ReadUntil("Reply from 127.0.0.1")) << ping.out << ping.err;
-    // The next echo is a second away: the first reply came before the end.
-    EXPECT_TRUE(ping.StillRunning());
+    // The next echo is a second away: the first reply came on its own, long before the statistics.
+    EXPECT_EQ(ping.out.find("Packets:"), std::string::npos) << ping.out;
     ping.Finish();
     EXPECT_NE(ping.out.find("Sent = 3, Received = 3"), std::string::npos) << ping.out;
 }
@@ -267,16 +265,23 @@ TEST(ConsoleTools, BadCommandLinesGiveUsageAndExitOne)
 TEST(ConsoleTools, UnresolvableHostGivesOneLine)
 {
     // A private mount namespace whose resolver is 127.0.0.1, where nothing answers: no wait on the real one.
-    ToolRun probe({"unshare", "-m", "true"});
-    probe.Finish();
-    if (probe.exitCode != 0)
-        GTEST_SKIP() << "unshare -m is not permitted here: " << probe.err;
     const fs::path resolvConf = fs::temp_directory_path() / ("quorvane-resolv-" + std::to_string(getpid()));
     std::ofstream(resolvConf) << "nameserver 127.0.0.1\n";
+    const auto inPrivateResolver = [&](const std::string& tool) {
+        return std::vector<std::string>{"unshare", "-m", "sh", "-c",
+                                        "mount --bind \"$0\" /etc/resolv.conf && exec \"$@\"",
+                                        resolvConf.string(), tool, "no-such-host.invalid"};
+    };
+    ToolRun probe(inPrivateResolver("true"));
+    probe.Finish();
+    if (probe.exitCode != 0) {
+        fs::remove(resolvConf);
+        GTEST_SKIP() << "no private mount namespace here (unshare -m and mount --bind need CAP_SYS_ADMIN): "
+                     << probe.err;
+    }
 
     for (const char* name : {"ping", "tracert"}) {
-        ToolRun run({"unshare", "-m", "sh", "-c", "mount --bind \"$0\" /etc/resolv.conf && exec \"$@\"",
-                 resolvConf.string(), Tool(name), "no-such-host.invalid"});
+        ToolRun run(inPrivateResolver(Tool(name)));
         run.Finish();
         EXPECT_EQ(run.exitCode, 1) << name;
         const std::vector<std::string> lines = Lines(run.out + run.err);
