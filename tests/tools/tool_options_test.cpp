@@ -6,13 +6,13 @@ using namespace quorvane::tools;
 
 namespace {
 
-const std::vector<OptionSpec> kSpecs = {{"t"}, {"n", true, 1, 4294967295ULL}, {"l", true, 0, 65500}, {"all"}};
+const std::vector<OptionRule> kRules = {{"t"}, {"n", true, 1, 4294967295ULL}, {"l", true, 0, 65500}, {"all"}};
 
 }  // namespace
 
 TEST(ToolOptions, ReadsBothPrefixesAnyCaseAndOperands)
 {
-    const ParsedOptions parsed = ParseOptions({"/N", "2", "-T", "::1", "-l", "0", "/All"}, kSpecs);
+    const ParsedOptions parsed = ParseOptions({"/N", "2", "-T", "::1", "-l", "0", "/All"}, kRules);
     ASSERT_TRUE(parsed.ok) << parsed.error;
     EXPECT_EQ(parsed.values.at("n"), 2u);
     EXPECT_EQ(parsed.values.at("l"), 0u);
@@ -37,7 +37,7 @@ TEST(ToolOptions, RefusesBadCommandLinesWithOneLine)
         {{"-l", "12ab", "host"}, "Bad value 12ab"},
     };
     for (const auto& c : cases) {
-        const ParsedOptions parsed = ParseOptions(c.args, kSpecs);
+        const ParsedOptions parsed = ParseOptions(c.args, kRules);
         EXPECT_FALSE(parsed.ok) << c.args[0] << " " << c.args[1];
         EXPECT_TRUE(parsed.error.starts_with(c.errorStart)) << parsed.error;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
@@ -47,5 +47,5 @@ TEST(ToolOptions, RefusesBadCommandLinesWithOneLine)
 TEST(ToolOptions, HelpForms)
 {
     for (const char* help : {"/?", "-?", "--help"})
-        EXPECT_TRUE(ParseOptions({help}, kSpecs).helpRequested) << help;
+        EXPECT_TRUE(ParseOptions({help}, kRules).helpRequested) << help;
 }

@@ -40,7 +40,7 @@ ParsedOptions Fail(std::string message)
 
 }  // namespace
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs)
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vector<OptionRule>& rules)
 {
     ParsedOptions parsed;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -55,11 +55,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vect
             continue;
         }
         const std::string name = Lower(arg.substr(1));
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [&](const OptionSpec& s) { return Lower(s.name) == name; });
-        if (spec == specs.end())
+        const auto rule = std::find_if(rules.begin(), rules.end(),
+                                       [&](const OptionRule& s) { return Lower(s.name) == name; });
+        if (rule == rules.end())
             return Fail("Unknown option " + arg + ".");
-        if (!spec->takesValue) {
+        if (!rule->takesValue) {
             parsed.flags.insert(name);
             continue;
         }
@@ -67,9 +67,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vect
             return Fail("Option " + arg + " needs a value.");
         uint64_t value = 0;
         const std::string& text = args[++i];
-        if (!ReadNumber(text, value) || value < spec->minValue || value > spec->maxValue)
+        if (!ReadNumber(text, value) || value < rule->minValue || value > rule->maxValue)
             return Fail("Bad value " + text + " for option " + arg + ": it must lie between " +
-                        std::to_string(spec->minValue) + " and " + std::to_string(spec->maxValue) + ".");
+                        std::to_string(rule->minValue) + " and " + std::to_string(rule->maxValue) + ".");
         parsed.values[name] = value;
     }
     return parsed;

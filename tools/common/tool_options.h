@@ -9,7 +9,7 @@
 namespace quorvane::tools {
 
 // One option a tool accepts; names compare without regard to case.
-struct OptionSpec {
+struct OptionRule {
     std::string name;
     bool takesValue = false;
     uint64_t minValue = 0;
@@ -27,6 +27,6 @@ struct ParsedOptions {
 
 // Options start with '-' or '/' (the habit of the command lines the pages send);
 // a value is the next argument. "-?", "/?" and "--help" ask for help.
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs);
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 
 }  // namespace quorvane::tools

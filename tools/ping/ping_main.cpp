@@ -31,7 +31,7 @@ constexpr const char* kUsage =
     "    -4          Use IPv4 only.\n"
     "    -6          Use IPv6 only.\n";
 
-const std::vector<OptionSpec> kOptions = {
+const std::vector<OptionRule> kOptions = {
     {"t"},
     {"n", true, 1, 4294967295ULL},
     {"l", true, 0, 65500},

@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "    -4              Use IPv4 only.\n"
     "    -6              Use IPv6 only.\n";
 
-const std::vector<OptionSpec> kOptions = {
+const std::vector<OptionRule> kOptions = {
     {"d"},
     {"h", true, 1, 255},
     {"w", true, 1, 2147483000ULL},
