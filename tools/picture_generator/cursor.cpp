@@ -9,14 +9,14 @@ namespace {
 
 using Mask = std::array<std::array<bool, kCursorSize>, kCursorSize>;
 
-enum Corners { kSquare = 0, kRoundTop = 1, kRoundBottom = 2 };
+enum Corners { kSquare = 0, kRoundTop = 1 };
 
 void Fill(Mask& m, QRect r, int corners)
 {
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const bool corner = (x == r.left() || x == r.right())
-                && (((corners & kRoundTop) && y == r.top()) || ((corners & kRoundBottom) && y == r.bottom()));
+                && (corners & kRoundTop) && y == r.top();
             if (!corner)
                 m[y][x] = true;
         }
@@ -38,10 +38,11 @@ QImage PointingHandCursor()
     Fill(hand, QRect(QPoint(10, 7), QPoint(14, 16)), kRoundTop);   // middle finger, folded
     Fill(hand, QRect(QPoint(14, 8), QPoint(18, 16)), kRoundTop);   // ring finger
     Fill(hand, QRect(QPoint(18, 10), QPoint(22, 16)), kRoundTop);  // little finger
-    Fill(hand, QRect(QPoint(0, 11), QPoint(5, 17)), kRoundTop);    // thumb
-    Fill(hand, QRect(QPoint(2, 17), QPoint(6, 19)), kSquare);      // ball of the thumb
-    Fill(hand, QRect(QPoint(5, 14), QPoint(22, 23)), kRoundBottom);  // palm
-    Fill(hand, QRect(QPoint(7, 23), QPoint(20, 27)), kSquare);     // cuff
+    Fill(hand, QRect(QPoint(0, 11), QPoint(5, 16)), kRoundTop);    // thumb
+    Fill(hand, QRect(QPoint(1, 16), QPoint(5, 18)), kSquare);      // ball of the thumb,
+    Fill(hand, QRect(QPoint(3, 18), QPoint(5, 20)), kSquare);      // narrowing to the wrist
+    Fill(hand, QRect(QPoint(5, 14), QPoint(22, 22)), kSquare);     // palm
+    Fill(hand, QRect(QPoint(6, 22), QPoint(21, 27)), kSquare);     // cuff
 
     Mask ink{};  // outline pixels
     for (int y = 0; y < kCursorSize; ++y)
@@ -58,8 +59,8 @@ QImage PointingHandCursor()
         ink[y][18] = true;
     for (int y = 11; y <= 16; ++y)
         ink[y][5] = true;
-    for (int x = 7; x <= 20; ++x)
-        ink[23][x] = true;
+    for (int x = 6; x <= 21; ++x)
+        ink[22][x] = true;
 
     QImage img(kCursorSize, kCursorSize, QImage::Format_ARGB32);
     img.fill(Qt::transparent);

@@ -1,11 +1,13 @@
 #include "picture_generator/logo.h"
 
 #include "picture_generator/palette.h"
+#include "picture_generator/pixels.h"
 
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace quorvane::pictures {
 namespace {
@@ -55,7 +57,7 @@ void DrawLogo(QPainter& p, const QRect& box)
     const QRectF globe = QRectF(box).adjusted(inset, inset, -inset, -inset);
     p.setBrush(QColor(kOrange));
     p.drawEllipse(globe);
-    const double line = std::max(1.0, std::round(s / 20));
+    const double line = std::max(1.0, std::round(s / 28));
     DrawGlobeLines(p, globe, QColor(kWhite), line);
     p.restore();
 }
@@ -64,6 +66,22 @@ QImage WindowIcon(int size)
 {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
+    if (size == 16) {
+        // Too small for curves to survive smoothing: the same logo, set pixel by pixel.
+        const std::map<char, QRgb> ink = {{'K', kGreyDark}, {'O', kOrange}, {'W', kWhite}};
+        PaintPixelRows(img, 0, 0,
+                       {"..KKKKKKKKKKKK..", ".KKKKKKKKKKKKKK.", "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK",
+                        "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK",
+                        "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK",
+                        "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK", ".KKKKKKKKKKKKKK.", "..KKKKKKKKKKKK.."},
+                       ink);
+        PaintPixelRows(img, 2, 2,
+                       {"....OWWO....", "..OOWOOWOO..", ".OOWOOOOWOO.", ".OOWOOOOWOO.", "OOOWOOOOWOOO",
+                        "OOOWOOOOWOOO", "WWWWWWWWWWWW", "OOOWOOOOWOOO", ".OOWOOOOWOO.", ".OOWOOOOWOO.",
+                        "..OOWOOWOO..", "....OWWO...."},
+                       ink);
+        return img;
+    }
     QPainter p(&img);
     DrawLogo(p, img.rect());
     return img;
