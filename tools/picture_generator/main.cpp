@@ -18,6 +18,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 
@@ -110,6 +111,8 @@ void Generate(const QString& outDir, const QString& landPath, const QString& att
 
 int main(int argc, char* argv[])
 {
+    // A build tool draws off screen; it needs no display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);  // fonts need it
     QCommandLineParser parser;
     const QCommandLineOption outOption("out", "output folder", "dir");
