@@ -3,10 +3,35 @@
 #include "app/resources/pictures.h"
 
 #include <QApplication>
-#include <QPalette>
+#include <QEvent>
+#include <QPainter>
 #include <QPixmap>
 
 namespace quorvane {
+namespace {
+
+// Paints the background picture at its natural size under whatever the window
+// draws itself. Not through the palette: the children would inherit it, and
+// styles derive their frame colours from the window brush.
+class BackgroundPainter : public QObject {
+public:
+    explicit BackgroundPainter(QWidget* window)
+        : QObject(window), picture_(QString::fromLatin1(pictures::kBackground))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QPainter(static_cast<QWidget*>(watched)).drawPixmap(0, 0, picture_);
+        return false;
+    }
+
+private:
+    QPixmap picture_;
+};
+
+}  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent)
 {
@@ -14,11 +39,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     setFixedSize(780, 590);
     setWindowIcon(pictures::WindowIcon());
     QApplication::setWindowIcon(windowIcon());  // the task bar entry
-    // The background at its natural size from the top-left corner, never stretched.
-    QPalette background = palette();
-    background.setBrush(backgroundRole(), QBrush(QPixmap(QString::fromLatin1(pictures::kBackground))));
-    setPalette(background);
-    setAutoFillBackground(true);
+    installEventFilter(new BackgroundPainter(this));
 }
 
 }  // namespace quorvane
