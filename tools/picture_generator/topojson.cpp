@@ -97,6 +97,8 @@ Polygon ReadPolygon(const QJsonArray& rings, const std::vector<Ring>& arcs)
 
 void ReadGeometry(const QJsonObject& g, const std::vector<Ring>& arcs, std::vector<Polygon>& out)
 {
+    if (g["type"].isNull())
+        return;  // a feature without geometry
     const QString type = g["type"].toString();
     if (type == "GeometryCollection") {
         for (const QJsonValue& child : g["geometries"].toArray())
