@@ -15,7 +15,7 @@ namespace quorvane {
 
 class ReadOutput : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString SetCommand READ SetCommand WRITE SetCommand)
+    Q_PROPERTY(QString SetCommand READ SetCommand WRITE SetCommand STORED false)
 
 public:
     explicit ReadOutput(QObject* parent = nullptr);

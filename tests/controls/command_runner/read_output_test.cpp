@@ -122,7 +122,7 @@ TEST_F(ReadOutputTest, CharacterSplitBetweenTwoReadsArrivesWholeInTheLaterBlock)
 {
     ReadOutput runner;
     Recorder rec(runner);
-    runner.SetCommand(QStringLiteral("printf 'a\\342\\202'; sleep 0.2; printf '\\254b'"));
+    runner.SetCommand(QStringLiteral("printf 'a\\342\\202'; sleep 0.5; printf '\\254b'"));
     runner.ProcessCommand();
     ExpectRunShape(rec);
     EXPECT_EQ(rec.Output(), QStringLiteral("a\u20ACb"));
