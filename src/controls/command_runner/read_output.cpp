@@ -110,7 +110,10 @@ void ReadOutput::RunCommand(const QString& text)
             return;
 
         QString rest = run->decoder.Flush();
-        run.reset();  // collects the child or leaves it to the reaper; closes the pipe
+        // The child may live on after its output: it is collected later, not ended.
+        run->notifier.reset();
+        run->process.Finish();
+        run.reset();
 
         bool last = false;
         if (!rest.isEmpty()) {

@@ -249,18 +249,21 @@ TEST_F(ReadOutputTest, BackgroundProcessHoldingThePipeKeepsTheRunOpenUntilItEnds
     EXPECT_EQ(rec.Output(), QStringLiteral("early\nlate\n"));
 }
 
-TEST_F(ReadOutputTest, ChildIsCollectedOnceItsOutputHasEnded)
+TEST_F(ReadOutputTest, ChildIsCollectedOnceItsOutputHasEndedWithoutBeingEnded)
 {
-    const char* commands[] = {
-        "echo $$",
-        // Output ends while the child still runs: collected later, without blocking the run.
-        "echo $$; exec >&- 2>&-; sleep 0.3",
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString mark = dir.filePath(QStringLiteral("finished"));
+    const QString commands[] = {
+        QStringLiteral("echo $$"),
+        // Output ends while the child still runs: the run ends, the child finishes its work.
+        QStringLiteral("echo $$; exec >&- 2>&-; sleep 0.3; touch '%1'").arg(mark),
     };
-    for (const char* command : commands) {
-        SCOPED_TRACE(command);
+    for (const QString& command : commands) {
+        SCOPED_TRACE(command.toStdString());
         ReadOutput runner;
         Recorder rec(runner);
-        runner.SetCommand(QString::fromUtf8(command));
+        runner.SetCommand(command);
         runner.ProcessCommand();
         ExpectRunShape(rec);
         const pid_t child = FirstLineAsPid(rec.Output());
@@ -268,6 +271,7 @@ TEST_F(ReadOutputTest, ChildIsCollectedOnceItsOutputHasEnded)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !ProcessExists(child); }, 10000));
         EXPECT_EQ(ChildrenAwaitingReap(), 0);
     }
+    EXPECT_TRUE(QFileInfo::exists(mark));
 }
 
 TEST_F(ReadOutputTest, WaitingKeepsTheEventLoopServedWithoutSpinning)
