@@ -1,0 +1,440 @@
+// ReadOutput against real child processes of /bin/sh (or $ComSpec).
+#include "runner_fixture.h"
+
+#include "platform/child_reaper.h"
+
+#include <QElapsedTimer>
+#include <QMetaMethod>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+class ReadOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override { qunsetenv("ComSpec"); }
+    void TearDown() override { qunsetenv("ComSpec"); }
+};
+
+// Starting first, then non-empty blocks of at most 256 bytes, then the empty last block, then Complete.
+void ExpectRunShape(const Recorder& rec)
+{
+    const auto& ev = rec.events;
+    ASSERT_GE(ev.size(), 3u) << rec.Sequence().join(u' ').toStdString();
+    EXPECT_EQ(ev.front().kind, Event::Starting);
+    for (size_t i = 1; i + 2 < ev.size(); ++i) {
+        EXPECT_EQ(ev[i].kind, Event::Chunk);
+        EXPECT_FALSE(ev[i].last);
+        EXPECT_FALSE(ev[i].text.isEmpty());
+        EXPECT_LE(ev[i].text.toUtf8().size(), ReadOutput::ReadSize + 3);  // + a carried partial character
+    }
+    EXPECT_EQ(ev[ev.size() - 2].kind, Event::Chunk);
+    EXPECT_TRUE(ev[ev.size() - 2].last);
+    EXPECT_TRUE(ev[ev.size() - 2].text.isEmpty());
+    EXPECT_EQ(ev.back().kind, Event::Complete);
+}
+
+QList<int> ChunkSizes(const Recorder& rec)
+{
+    QList<int> sizes;
+    for (const Event& e : rec.events)
+        if (e.kind == Event::Chunk && !e.last)
+            sizes << static_cast<int>(e.text.toUtf8().size());
+    return sizes;
+}
+
+pid_t FirstLineAsPid(const QString& output)
+{
+    return output.section(u'\n', 0, 0).toInt();
+}
+
+}  // namespace
+
+TEST(ReadOutputEvents, AreNumberedInDeclarationOrderWithReferenceArguments)
+{
+    const QMetaObject& mo = ReadOutput::staticMetaObject;
+    const int error = mo.indexOfSignal("Error(QString&,qint32&)");
+    const int chunk = mo.indexOfSignal("GotChunk(QString&,bool&)");
+    const int complete = mo.indexOfSignal("Complete()");
+    const int starting = mo.indexOfSignal("Starting()");
+    ASSERT_GE(error, 0);
+    EXPECT_EQ(chunk, error + 1);
+    EXPECT_EQ(complete, error + 2);
+    EXPECT_EQ(starting, error + 3);
+}
+
+struct OutputCase {
+    const char* name;
+    const char* command;
+    QString output;
+    QList<int> blockSizes;  // empty: however the child's writes fall
+};
+
+TEST_F(ReadOutputTest, RunsHandOutputInBlocksThenTheEmptyLastBlockAndComplete)
+{
+    const OutputCase cases[] = {
+        {"output", "echo hello", QStringLiteral("hello\n"), {}},
+        {"no output", "true", QString(), {}},
+        {"600 bytes at once", "head -c 600 /dev/zero | tr '\\0' x", QString(600, u'x'), {256, 256, 88}},
+        {"standard error on the same pipe", "echo out; echo err >&2", QStringLiteral("out\nerr\n"), {}},
+        {"no standard input", "cat; echo done", QStringLiteral("done\n"), {}},
+        {"quotes and blanks unchanged", "printf '%s|' \"a  b\" 'c\"d'", QStringLiteral("a  b|c\"d|"), {}},
+        {"invalid byte", "printf 'x\\377y'", QStringLiteral("x\uFFFDy"), {}},
+        {"unfinished character at the end", "printf 'z\\342\\202'", QStringLiteral("z\uFFFD"), {}},
+    };
+    for (const OutputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadOutput runner;
+        Recorder rec(runner);
+        runner.SetCommand(QString::fromUtf8(c.command));
+        runner.ProcessCommand();
+        ExpectRunShape(rec);
+        EXPECT_EQ(rec.Output(), c.output);
+        if (!c.blockSizes.isEmpty()) {
+            EXPECT_EQ(ChunkSizes(rec), c.blockSizes);
+        }
+        EXPECT_FALSE(runner.IsBusy());
+    }
+}
+
+TEST_F(ReadOutputTest, UnknownCommandIsReportedByTheInterpreterAsOutput)
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    runner.SetCommand(QStringLiteral("no_such_command_qv"));
+    runner.ProcessCommand();
+    ExpectRunShape(rec);
+    EXPECT_TRUE(rec.Output().contains(QStringLiteral("no_such_command_qv"))) << rec.Output().toStdString();
+}
+
+TEST_F(ReadOutputTest, CharacterSplitBetweenTwoReadsArrivesWholeInTheLaterBlock)
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    runner.SetCommand(QStringLiteral("printf 'a\\342\\202'; sleep 0.5; printf '\\254b'"));
+    runner.ProcessCommand();
+    ExpectRunShape(rec);
+    EXPECT_EQ(rec.Output(), QStringLiteral("a\u20ACb"));
+    for (const Event& e : rec.events)
+        EXPECT_FALSE(e.text.contains(QChar(0xFFFD)));
+    // The pause lets the first read see only the first half.
+    ASSERT_EQ(ChunkSizes(rec).size(), 2);
+    EXPECT_EQ(rec.events[2].text, QStringLiteral("\u20ACb"));
+}
+
+TEST_F(ReadOutputTest, EmptyCommandIsRefusedWithNoOtherEvent)
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    runner.ProcessCommand();
+    runner.SetCommand(QString());
+    runner.ProcessCommand();
+    EXPECT_EQ(rec.Sequence(), QStringList({"E(Invalid Command.,1200)", "E(Invalid Command.,1200)"}));
+    EXPECT_FALSE(runner.IsBusy());
+}
+
+TEST_F(ReadOutputTest, RunInProgressRefusesAnotherAndGoesOnToItsEnd)
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    const QString command = QStringLiteral("echo one; sleep 0.1; echo two");
+    bool tried = false;
+    QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [&](QString&, bool& last) {
+        if (tried || last)
+            return;
+        tried = true;
+        runner.ProcessCommand();
+        // Empty is tested first, even while busy.
+        runner.SetCommand(QString());
+        runner.ProcessCommand();
+        runner.SetCommand(command);
+    });
+    QObject::connect(&runner, &ReadOutput::Complete, &runner, [&] { runner.ProcessCommand(); });
+    runner.SetCommand(command);
+    runner.ProcessCommand();
+
+    const QStringList seq = rec.Sequence();
+    EXPECT_EQ(seq.mid(0, 4),
+              QStringList({"S", "C", "E(Currently processing a command!,1201)", "E(Invalid Command.,1200)"}));
+    EXPECT_EQ(seq.mid(seq.size() - 3), QStringList({"L()", "D", "E(Currently processing a command!,1201)"}));
+    EXPECT_EQ(rec.Output(), QStringLiteral("one\ntwo\n"));
+    EXPECT_FALSE(runner.IsBusy());
+
+    // Idle again: a new run is accepted.
+    rec.events.clear();
+    QObject::disconnect(&runner, &ReadOutput::Complete, nullptr, nullptr);
+    Recorder again(runner);
+    runner.ProcessCommand();
+    ExpectRunShape(again);
+}
+
+TEST_F(ReadOutputTest, FailedStartRaisesOnlyErrorWithTheErrorNumberAndLeavesTheControlIdle)
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    runner.SetCommand(QStringLiteral("echo hi"));
+    const int descriptors = OpenDescriptors();
+
+    qputenv("ComSpec", "/nonexistent/interpreter");
+    runner.ProcessCommand();
+    EXPECT_EQ(rec.Sequence(), QStringList({QStringLiteral("E(CreateProcess failed.,%1)").arg(ENOENT)}));
+    EXPECT_FALSE(runner.IsBusy());
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+    EXPECT_TRUE(OwnChildren().empty());
+
+    qunsetenv("ComSpec");
+    rec.events.clear();
+    runner.ProcessCommand();
+    ExpectRunShape(rec);
+    EXPECT_EQ(rec.Output(), QStringLiteral("hi\n"));
+}
+
+TEST_F(ReadOutputTest, ComSpecNamesTheInterpreter)
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    runner.SetCommand(QStringLiteral("echo ${BASH_VERSION:+bash}"));
+    runner.ProcessCommand();
+    qputenv("ComSpec", "/bin/bash");
+    runner.ProcessCommand();
+    EXPECT_EQ(rec.Output(), QStringLiteral("\nbash\n"));
+}
+
+TEST_F(ReadOutputTest, ChildRunsInItsOwnGroupWithNullInputOnlyThreeDescriptorsAndOurToolsFirst)
+{
+    QTemporaryDir tools;
+    ASSERT_TRUE(tools.isValid());
+    // A descriptor of ours that is not close-on-exec must still not reach the child.
+    const int leaky = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(leaky, 3);
+
+    ReadOutput runner;
+    runner.SetToolsDirectory(tools.path());
+    Recorder rec(runner);
+    runner.SetCommand(QStringLiteral(
+        "echo $$ $(cut -d' ' -f5 /proc/$$/stat); readlink /proc/$$/fd/0; ls /proc/$$/fd | tr '\\n' ' '; echo;"
+        " echo \"$PATH\""));
+    runner.ProcessCommand();
+    ::close(leaky);
+
+    const QStringList lines = rec.Output().split(u'\n');
+    ASSERT_GE(lines.size(), 4) << rec.Output().toStdString();
+    const QStringList ids = lines[0].split(u' ');
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[0], ids[1]) << "the interpreter leads its own process group";
+    EXPECT_NE(ids[1].toInt(), getpgrp());
+    EXPECT_EQ(lines[1], QStringLiteral("/dev/null"));
+    EXPECT_EQ(lines[2], QStringLiteral("0 1 2 "));
+    EXPECT_TRUE(lines[3].startsWith(tools.path() + u':')) << lines[3].toStdString();
+}
+
+TEST_F(ReadOutputTest, BackgroundProcessHoldingThePipeKeepsTheRunOpenUntilItEnds)
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    runner.SetCommand(QStringLiteral("(sleep 0.3; echo late) & echo early"));
+    runner.ProcessCommand();
+    ExpectRunShape(rec);
+    EXPECT_EQ(rec.Output(), QStringLiteral("early\nlate\n"));
+}
+
+TEST_F(ReadOutputTest, ChildIsCollectedOnceItsOutputHasEndedWithoutBeingEnded)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString mark = dir.filePath(QStringLiteral("finished"));
+    const QString commands[] = {
+        QStringLiteral("echo $$"),
+        // Output ends while the child still runs: the run ends, the child finishes its work.
+        QStringLiteral("echo $$; exec >&- 2>&-; sleep 0.3; touch '%1'").arg(mark),
+    };
+    for (const QString& command : commands) {
+        SCOPED_TRACE(command.toStdString());
+        ReadOutput runner;
+        Recorder rec(runner);
+        runner.SetCommand(command);
+        runner.ProcessCommand();
+        ExpectRunShape(rec);
+        const pid_t child = FirstLineAsPid(rec.Output());
+        ASSERT_GT(child, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ProcessExists(child); }, 10000));
+        EXPECT_EQ(ChildrenAwaitingReap(), 0);
+    }
+    EXPECT_TRUE(QFileInfo::exists(mark));
+}
+
+TEST_F(ReadOutputTest, WaitingKeepsTheEventLoopServedWithoutSpinning)
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] { ++ticks; });
+    timer.start();
+
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer wall;
+    wall.start();
+    runner.SetCommand(QStringLiteral("sleep 0.5"));
+    runner.ProcessCommand();
+    const double wallSeconds = wall.elapsed() / 1000.0;
+    getrusage(RUSAGE_SELF, &after);
+
+    ExpectRunShape(rec);
+    EXPECT_GE(ticks, 5);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    const double cpu = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
+                       seconds(before.ru_stime);
+    // A loop that polls instead of sleeping burns about the whole wait.
+    EXPECT_LT(cpu, wallSeconds / 2) << "cpu " << cpu << " s over " << wallSeconds << " s";
+}
+
+TEST_F(ReadOutputTest, StopEndsTheWholeGroupAndFinishesWithTheUsualLastEvents)
+{
+    const char* commands[] = {
+        "echo $$; sleep 60",
+        "echo $$; trap '' TERM; sleep 60",  // needs the SIGKILL after the grace
+        "echo $$; sleep 60 & sleep 60 & wait",
+    };
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        ReadOutput runner;
+        Recorder rec(runner);
+        pid_t child = 0;
+        QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [&](QString& text, bool& last) {
+            if (!last && child == 0) {
+                child = FirstLineAsPid(text);
+                QTimer::singleShot(50, &runner, &ReadOutput::Stop);
+            }
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        runner.SetCommand(QString::fromUtf8(command));
+        runner.ProcessCommand();
+
+        // Far below the 60 s the command would take on its own.
+        EXPECT_LT(elapsed.elapsed(), 20000);
+        EXPECT_EQ(rec.Sequence(), QStringList({"S", "C", "L()", "D"}));
+        EXPECT_FALSE(runner.IsBusy());
+        ASSERT_GT(child, 0);
+        // Signalled processes die a moment after the signal is sent.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LiveGroupMembers(child).empty(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ProcessExists(child); }, 10000));
+    }
+}
+
+TEST_F(ReadOutputTest, StopGivesUpOnAPipeHeldOutsideTheGroup)
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    pid_t escaped = 0;
+    QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [&](QString& text, bool& last) {
+        if (!last && escaped == 0) {
+            escaped = FirstLineAsPid(text);
+            runner.Stop();
+        }
+    });
+    // setsid runs sleep in a session of its own, out of reach of the group's signals.
+    runner.SetCommand(QStringLiteral("setsid sleep 60 & echo $!"));
+    runner.ProcessCommand();
+    const std::unique_ptr<void, void (*)(void*)> cleanup(&escaped, [](void* p) {
+        if (const pid_t pid = *static_cast<pid_t*>(p); pid > 0)
+            ::kill(pid, SIGKILL);
+    });
+
+    EXPECT_EQ(rec.Sequence(), QStringList({"S", "C", "L()", "D"}));
+    ASSERT_GT(escaped, 0);
+    EXPECT_TRUE(ProcessExists(escaped)) << "the holder was outside the group and still runs";
+    EXPECT_FALSE(runner.IsBusy());
+}
+
+enum class DeleteAt { Starting, GotChunk, TimerWhileWaiting, HostInGotChunk, Complete };
+
+TEST_F(ReadOutputTest, DestroyingTheControlDuringARunLeavesNoProcessAndNoDescriptor)
+{
+    struct Case {
+        const char* name;
+        DeleteAt when;
+    };
+    const Case cases[] = {
+        {"in Starting", DeleteAt::Starting},
+        {"in GotChunk", DeleteAt::GotChunk},
+        {"from a timer while waiting", DeleteAt::TimerWhileWaiting},
+        {"the host, in GotChunk", DeleteAt::HostInGotChunk},
+        {"in Complete", DeleteAt::Complete},
+    };
+    {
+        // Lets Qt open what it keeps for the process's life before counting.
+        ReadOutput warmUp;
+        warmUp.SetCommand(QStringLiteral("true"));
+        warmUp.ProcessCommand();
+        ASSERT_TRUE(QTest::qWaitFor([] { return OwnChildren().empty(); }, 5000));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int descriptors = OpenDescriptors();
+        auto* host = new QObject;
+        QPointer<ReadOutput> runner = new ReadOutput(host);
+        pid_t child = 0;
+        QObject::connect(runner, &ReadOutput::Starting, runner, [&] {
+            const std::vector<pid_t> children = OwnChildren();
+            if (children.size() == 1)
+                child = children.front();
+            if (c.when == DeleteAt::Starting)
+                delete runner;
+            else if (c.when == DeleteAt::TimerWhileWaiting)
+                QTimer::singleShot(100, [&] { delete runner; });
+        });
+        QObject::connect(runner, &ReadOutput::GotChunk, runner, [&](QString&, bool& last) {
+            if (last)
+                return;
+            if (c.when == DeleteAt::GotChunk)
+                delete runner;
+            else if (c.when == DeleteAt::HostInGotChunk)
+                delete host;
+        });
+        QObject::connect(runner, &ReadOutput::Complete, runner, [&] { delete runner; });
+        runner->SetCommand(c.when == DeleteAt::Complete ? QStringLiteral("echo done")
+                                                        : QStringLiteral("echo started; sleep 60"));
+        runner->ProcessCommand();
+
+        EXPECT_TRUE(runner.isNull());
+        ASSERT_GT(child, 0);
+        // Signalled processes die a moment after the signal is sent.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LiveGroupMembers(child).empty(); }, 10000));
+        if (c.when != DeleteAt::HostInGotChunk)
+            delete host;
+        EXPECT_TRUE(QTest::qWaitFor([] { return OwnChildren().empty(); }, 10000));
+        EXPECT_EQ(OpenDescriptors(), descriptors);
+    }
+}
+
+TEST_F(ReadOutputTest, HandlerFailureEndsTheCommandAndReachesTheCaller)
+{
+    ReadOutput runner;
+    pid_t child = 0;
+    QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [&](QString& text, bool&) {
+        child = FirstLineAsPid(text);
+        throw std::runtime_error("handler failed");
+    });
+    const int descriptors = OpenDescriptors();
+    runner.SetCommand(QStringLiteral("echo $$; sleep 60"));
+    EXPECT_THROW(runner.ProcessCommand(), std::runtime_error);
+    EXPECT_FALSE(runner.IsBusy());
+    ASSERT_GT(child, 0);
+    EXPECT_FALSE(ProcessExists(child));
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+}
