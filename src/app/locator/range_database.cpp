@@ -1,0 +1,112 @@
+#include "app/locator/range_database.h"
+
+#include "app/locator/address_number.h"
+#include "app/locator/locator_error.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace quorvane {
+
+const char* ColumnName(QStringView name)
+{
+    for (const char* column : {"BeginRange", "EndRange", "Country", "Code"}) {
+        if (name.compare(QLatin1StringView(column), Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return nullptr;
+}
+
+RangeDatabase::RangeDatabase(std::string filePath) : path(std::move(filePath))
+{
+    // SQLite would create or accept these silently; say what is wrong instead.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        throw LocatorError(path, "file not found");
+    if (!S_ISREG(info.st_mode))
+        throw LocatorError(path, "not a regular file");
+    if (info.st_size == 0)
+        throw LocatorError(path, "empty file");
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw LocatorError(path, reason);
+    }
+}
+
+RangeDatabase::~RangeDatabase()
+{
+    sqlite3_finalize(lookup);
+    sqlite3_close(db);
+}
+
+void RangeDatabase::Fail() const
+{
+    throw LocatorError(path, sqlite3_errmsg(db));
+}
+
+void RangeDatabase::Select(std::initializer_list<const char*> columns)
+{
+    std::string sql = "SELECT ";
+    for (const char* column : columns)
+        sql.append(column).append(", ");
+    // The primary key finds the one candidate; a range test over both bounds would walk every
+    // lower row.
+    sql += "EndRange FROM GPS WHERE BeginRange <= ?1 ORDER BY BeginRange DESC LIMIT 1";
+    sqlite3_finalize(lookup);
+    lookup = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &lookup, nullptr) != SQLITE_OK)
+        Fail();
+    selected = static_cast<int>(columns.size());
+}
+
+bool RangeDatabase::Find(double n)
+{
+    sqlite3_reset(lookup);
+    lastSteps = 0;
+    const std::optional<uint32_t> key = AddressKey(n);
+    if (!key)
+        return false;
+    sqlite3_stmt_status(lookup, SQLITE_STMTSTATUS_VM_STEP, 1);
+    sqlite3_bind_int64(lookup, 1, *key);
+    const int rc = sqlite3_step(lookup);
+    lastSteps = sqlite3_stmt_status(lookup, SQLITE_STMTSTATUS_VM_STEP, 0);
+    if (rc == SQLITE_DONE)
+        return false;
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(lookup);
+        Fail();
+    }
+    switch (sqlite3_column_type(lookup, selected)) {
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(lookup, selected) >= static_cast<sqlite3_int64>(*key);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(lookup, selected) >= static_cast<double>(*key);
+    default:
+        return false;
+    }
+}
+
+QVariant RangeDatabase::Value(int column) const
+{
+    switch (sqlite3_column_type(lookup, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(lookup, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(lookup, column));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QVariant(QString::fromUtf8(Text(column)));
+    }
+}
+
+std::string_view RangeDatabase::Text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(lookup, column));
+    if (!text)
+        return {};
+    return {text, static_cast<size_t>(sqlite3_column_bytes(lookup, column))};
+}
+
+}  // namespace quorvane
