@@ -125,7 +125,7 @@ void WriteDatabase(const std::string& path, const std::vector<SourceRange>& rang
     w.Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA page_size=4096;"
            "CREATE TABLE GPS(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER NOT NULL,"
            " Country TEXT, Code TEXT);"
-           "CREATE TABLE meta(Name TEXT PRIMARY KEY, Value TEXT);"
+           "CREATE TABLE meta(Name TEXT, Value TEXT);"
            "BEGIN");
     sqlite3_stmt* insert = w.Prepare("INSERT INTO GPS VALUES(?1, ?2, ?3, ?4)");
     for (const SourceRange& r : ranges) {

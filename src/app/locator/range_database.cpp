@@ -3,6 +3,7 @@
 #include "app/locator/address_number.h"
 #include "app/locator/locator_error.h"
 
+#include <cctype>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -17,21 +18,53 @@ const char* ColumnName(QStringView name)
     return nullptr;
 }
 
-RangeDatabase::RangeDatabase(std::string filePath) : path(std::move(filePath))
+namespace {
+
+std::string ImmutableUri(const std::string& path)
 {
-    // SQLite would create or accept these silently; say what is wrong instead.
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += c;
+        } else {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[u >> 4];
+            uri += hex[u & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// SQLite's words for a missing file, a folder or an empty file are vague ("unable to open",
+// "no such table"). Looked at only after a failure, so a good lookup costs no extra system call.
+std::string Reason(const std::string& path, const std::string& sqliteMessage)
+{
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
-        throw LocatorError(path, "file not found");
+        return "file not found";
     if (!S_ISREG(info.st_mode))
-        throw LocatorError(path, "not a regular file");
+        return "not a regular file";
     if (info.st_size == 0)
-        throw LocatorError(path, "empty file");
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        throw LocatorError(path, reason);
-    }
+        return "empty file";
+    return sqliteMessage;
+}
+
+}  // namespace
+
+RangeDatabase::RangeDatabase(std::string filePath) : path(std::move(filePath))
+{
+    // immutable: no locks, no journal probes per statement. The file is only ever replaced whole
+    // (the generator renames a finished file into place), never changed while open.
+    const int rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK)
+        return;
+    const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    db = nullptr;
+    throw LocatorError(path, Reason(path, reason));
 }
 
 RangeDatabase::~RangeDatabase()
@@ -42,7 +75,7 @@ RangeDatabase::~RangeDatabase()
 
 void RangeDatabase::Fail() const
 {
-    throw LocatorError(path, sqlite3_errmsg(db));
+    throw LocatorError(path, Reason(path, sqlite3_errmsg(db)));
 }
 
 void RangeDatabase::Select(std::initializer_list<const char*> columns)
