@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "app/locator/char_count.h"
+#include "app/locator/address_text.h"
 #include "app/locator/get_country_from_ip.h"
 
 namespace quorvane {

@@ -1,73 +1,36 @@
 #include "app/locator/address_number.h"
 
-#include "app/locator/char_count.h"
+#include "app/locator/address_parts.h"
+#include "platform/checked.h"
 
-#include <array>
 #include <cmath>
 
 namespace quorvane {
 
-namespace {
-
-template <typename Char>
-double ReadPart(const Char* p, const Char* end)
+int16_t CharCount(std::string_view text, std::string_view substring)
 {
-    while (p != end && (*p == ' ' || *p == '\t'))
-        ++p;
-    double sign = 1.0;
-    if (p != end && (*p == '+' || *p == '-')) {
-        if (*p == '-')
-            sign = -1.0;
-        ++p;
+    if (substring.empty())
+        return 0;
+    int64_t removed = 0;
+    for (size_t at = text.find(substring); at != std::string_view::npos;
+         at = text.find(substring, at + substring.size())) {
+        removed += static_cast<int64_t>(substring.size());
+        if (removed > 32767)
+            throw OverflowError("CharCount: more than 32767");
     }
-    double value = 0.0;
-    for (; p != end && *p >= '0' && *p <= '9'; ++p)
-        value = value * 10.0 + static_cast<double>(*p - '0');
-    return sign * value;
-}
-
-// Splits at the three dots (the caller has counted them) and combines the parts.
-template <typename Char>
-double Combine(const Char* p, const Char* end)
-{
-    std::array<double, 4> parts{};
-    for (int i = 0; i < 4; ++i) {
-        const Char* dot = p;
-        while (dot != end && *dot != '.')
-            ++dot;
-        parts[i] = ReadPart(p, dot);
-        p = dot == end ? end : dot + 1;
-    }
-    double n = parts[0] * 16777216.0;
-    n = parts[1] * 65536.0 + n;
-    n = parts[2] * 256.0 + n;
-    return parts[3] + n;
-}
-
-}  // namespace
-
-double ReadAddressPart(QStringView part)
-{
-    return ReadPart(part.utf16(), part.utf16() + part.size());
+    return static_cast<int16_t>(removed);
 }
 
 double ReadAddressPart(std::string_view part)
 {
-    return ReadPart(part.data(), part.data() + part.size());
-}
-
-std::optional<double> AddressNumber(const QString& address)
-{
-    if (CharCount(address, QStringLiteral(".")) != 3)
-        return std::nullopt;
-    return Combine(address.utf16(), address.utf16() + address.size());
+    return address_parts::ReadPart(part.data(), part.data() + part.size());
 }
 
 std::optional<double> AddressNumber(std::string_view address)
 {
     if (CharCount(address, ".") != 3)
         return std::nullopt;
-    return Combine(address.data(), address.data() + address.size());
+    return address_parts::Combine(address.data(), address.data() + address.size());
 }
 
 std::optional<uint32_t> AddressKey(double n)

@@ -3,17 +3,20 @@
 #include "app/locator/address_number.h"
 #include "app/locator/locator_error.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace quorvane {
 
-const char* ColumnName(QStringView name)
+const char* ColumnName(std::string_view name)
 {
-    for (const char* column : {"BeginRange", "EndRange", "Country", "Code"}) {
-        if (name.compare(QLatin1StringView(column), Qt::CaseInsensitive) == 0)
-            return column;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (const std::string_view column : {"BeginRange", "EndRange", "Country", "Code"}) {
+        if (name.size() == column.size() &&
+            std::equal(name.begin(), name.end(), column.begin(), [&](char a, char b) { return lower(a) == lower(b); }))
+            return column.data();
     }
     return nullptr;
 }
@@ -120,18 +123,28 @@ bool RangeDatabase::Find(double n)
     }
 }
 
-QVariant RangeDatabase::Value(int column) const
+RangeDatabase::Cell RangeDatabase::Type(int column) const
 {
     switch (sqlite3_column_type(lookup, column)) {
     case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(lookup, column)));
+        return Cell::Integer;
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(lookup, column));
+        return Cell::Real;
     case SQLITE_NULL:
-        return QVariant();
+        return Cell::Null;
     default:
-        return QVariant(QString::fromUtf8(Text(column)));
+        return Cell::Text;
     }
+}
+
+int64_t RangeDatabase::Integer(int column) const
+{
+    return sqlite3_column_int64(lookup, column);
+}
+
+double RangeDatabase::Real(int column) const
+{
+    return sqlite3_column_double(lookup, column);
 }
 
 std::string_view RangeDatabase::Text(int column) const

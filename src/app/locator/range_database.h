@@ -1,8 +1,7 @@
 #pragma once
 // The range table GPS(BeginRange, EndRange, Country, Code) in an SQLite file, opened read-only.
 
-#include <QStringView>
-#include <QVariant>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,7 +13,7 @@ namespace quorvane {
 
 // The canonical name of one of the table's four columns, matched without regard to case;
 // nullptr for any other name, which therefore never reaches SQL text.
-const char* ColumnName(QStringView name);
+const char* ColumnName(std::string_view name);
 
 class RangeDatabase {
 public:
@@ -33,9 +32,12 @@ public:
     // Moves to the row whose range holds n: the greatest BeginRange <= n, if its EndRange >= n
     // too. False when there is none or n is not an integer in 0..4294967295.
     bool Find(double n);
-    // A selected column of the found row; invalid for SQL null.
-    QVariant Value(int column) const;
-    // The same as UTF-8 text, valid until the next Find; empty for null.
+    // A selected column of the found row.
+    enum class Cell { Null, Integer, Real, Text };
+    Cell Type(int column) const;
+    int64_t Integer(int column) const;
+    double Real(int column) const;
+    // UTF-8, valid until the next Find; empty for null.
     std::string_view Text(int column) const;
     // Virtual-machine steps the last Find took: the cost of one lookup, independent of timing.
     int LastVmSteps() const { return lastSteps; }

@@ -17,9 +17,9 @@ public:
         std::string country;
     };
 
-    // Reads the table once. nullopt when a row does not fit this form (a bound that is not an
-    // integer in 0..4294967295, or a repeated BeginRange): the caller then asks the file itself,
-    // so the answers stay the file's. Throws LocatorError when the file cannot be read.
+    // Reads the table once. nullopt when a row does not fit this form (a bound that is not an integer in
+    // 0..4294967295, or a repeated BeginRange): the caller then asks the file itself, so the
+    // answers stay the file's. Throws LocatorError when the file cannot be read.
     static std::optional<RangeTable> Load(const RangeDatabase& db);
 
     // Same rule as RangeDatabase::Find: the greatest BeginRange <= key, if its EndRange >= key.
@@ -31,6 +31,9 @@ private:
     std::vector<uint32_t> ends;
     std::vector<uint32_t> answerOf;
     std::vector<Answer> answers;
+    // Index of the first range whose begin has these high 16 bits or more: a lookup searches
+    // one short stretch instead of the whole table.
+    std::vector<uint32_t> firstOf;
 };
 
 }  // namespace quorvane

@@ -1,5 +1,4 @@
-#include "app/locator/address_number.h"
-#include "app/locator/char_count.h"
+#include "app/locator/address_text.h"
 #include "platform/checked.h"
 
 #include <gtest/gtest.h>
