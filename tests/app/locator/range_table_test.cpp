@@ -58,8 +58,11 @@ TEST(RangeTable, RowsItCannotHoldAreLeftToTheFile)
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("GPS.db")).toStdString();
 #define KEYED "CREATE TABLE GPS(BeginRange INTEGER PRIMARY KEY, EndRange, Country, Code);"
+#define PLAIN "CREATE TABLE GPS(BeginRange, EndRange, Country, Code);"
     const char* tables[] = {
-        "CREATE TABLE GPS(BeginRange, EndRange, Country, Code); INSERT INTO GPS VALUES(1, 9, 'A', 'AA');",
+        PLAIN "INSERT INTO GPS VALUES(1.5, 9, 'A', 'AA');",
+        PLAIN "INSERT INTO GPS VALUES(1, 5, 'A', 'AA'); INSERT INTO GPS VALUES(1, 9, 'B', 'BB');",
+        PLAIN "INSERT INTO GPS VALUES(NULL, 9, 'A', 'AA');",
         KEYED "INSERT INTO GPS VALUES(1, 4294967296, 'A', 'AA');",
         KEYED "INSERT INTO GPS VALUES(1, 2.5, 'A', 'AA');",
         KEYED "INSERT INTO GPS VALUES(1, NULL, 'A', 'AA');",
@@ -71,17 +74,22 @@ TEST(RangeTable, RowsItCannotHoldAreLeftToTheFile)
         RangeDatabase db(path);
         EXPECT_FALSE(RangeTable::Load(db)) << sql;
     }
-    test::MakeDatabase(path, KEYED "INSERT INTO GPS VALUES(2, 9.0, NULL, 'AA');"
-                                   "INSERT INTO GPS VALUES(4294967295, 4294967295, 'Top', 'TP');");
+    // Either kind of table loads when its rows fit; bounds of either storage class.
+    for (const char* create : {KEYED, PLAIN}) {
+        test::MakeDatabase(path, (std::string(create) + "INSERT INTO GPS VALUES(4294967295, 4294967295, 'Top', 'TP');"
+                                                        "INSERT INTO GPS VALUES(2, 9.0, NULL, 'AA');")
+                                     .c_str());
+        RangeDatabase db(path);
+        const std::optional<RangeTable> table = RangeTable::Load(db);
+        ASSERT_TRUE(table) << create;
+        ASSERT_NE(table->Find(9), nullptr);
+        EXPECT_EQ(table->Find(9)->code, "AA");
+        EXPECT_EQ(table->Find(9)->country, "");
+        EXPECT_EQ(table->Find(1), nullptr);
+        EXPECT_EQ(table->Find(10), nullptr);
+        ASSERT_NE(table->Find(4294967295u), nullptr);
+        EXPECT_EQ(table->Find(4294967295u)->country, "Top");
+    }
 #undef KEYED
-    RangeDatabase db(path);
-    const std::optional<RangeTable> table = RangeTable::Load(db);
-    ASSERT_TRUE(table);
-    ASSERT_NE(table->Find(9), nullptr);
-    EXPECT_EQ(table->Find(9)->code, "AA");
-    EXPECT_EQ(table->Find(9)->country, "");
-    EXPECT_EQ(table->Find(1), nullptr);
-    EXPECT_EQ(table->Find(10), nullptr);
-    ASSERT_NE(table->Find(4294967295u), nullptr);
-    EXPECT_EQ(table->Find(4294967295u)->country, "Top");
+#undef PLAIN
 }
