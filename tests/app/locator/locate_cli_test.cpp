@@ -95,6 +95,18 @@ TEST_F(LocateCli, StreamGoesPastMalformedLines)
     EXPECT_EQ(all.exitCode, 0);
 }
 
+// A table the in-memory form cannot hold is asked line by line instead, with the same answers.
+TEST_F(LocateCli, StreamFromATableItCannotHold)
+{
+    const std::string odd = dir.filePath(QStringLiteral("odd.db")).toStdString();
+    test::MakeDatabase(odd, "CREATE TABLE GPS(BeginRange, EndRange, Country, Code);"
+                            "INSERT INTO GPS VALUES(16909056.5, 16909311, 'Halfland', 'HL');"
+                            "INSERT INTO GPS VALUES(100, 200, 'Lowland', 'LO');");
+    const Result r = Locate({"--db", QString::fromStdString(odd), "-"}, "1.2.3.4\n0.0.0.150\n1.2.3.0\n");
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out, "1.2.3.4\tHL\tHalfland\n0.0.0.150\tLO\tLowland\n1.2.3.0\t\t\n");
+}
+
 // Each answer is written before the next line is read: a caller can talk to it line by line.
 TEST_F(LocateCli, AnswersStreamBeforeInputEnds)
 {
