@@ -101,11 +101,11 @@ std::optional<RangeTable> RangeTable::Load(const RangeDatabase& db)
     }
 
     RangeTable table;
-    // No row takes less than 12 bytes of the file: room for all of them up front, so the vectors
-    // never move (only the pages written to are ever touched).
+    // A row takes at least 8 bytes of the file: room for all of them up front, so the vectors
+    // never move (memory reserved but not written to costs nothing).
     struct stat info {};
     if (::stat(db.Path().c_str(), &info) == 0 && info.st_size > 0) {
-        const auto most = static_cast<size_t>(info.st_size) / 12;
+        const auto most = static_cast<size_t>(info.st_size) / 8;
         table.begins.reserve(most);
         table.ends.reserve(most);
         table.answerOf.reserve(most);
