@@ -11,6 +11,15 @@ int16_t CharCount(std::string_view text, std::string_view substring)
 {
     if (substring.empty())
         return 0;
+    if (substring.size() == 1) {
+        // The dot count of every address line in bulk: one pass, no search calls.
+        int64_t count = 0;
+        for (const char c : text)
+            count += c == substring[0];
+        if (count > 32767)
+            throw OverflowError("CharCount: more than 32767");
+        return static_cast<int16_t>(count);
+    }
     int64_t removed = 0;
     for (size_t at = text.find(substring); at != std::string_view::npos;
          at = text.find(substring, at + substring.size())) {

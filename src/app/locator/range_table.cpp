@@ -81,6 +81,8 @@ private:
 
 std::optional<RangeTable> RangeTable::Load(const RangeDatabase& db)
 {
+    // Every page is read once: map them rather than copy each in.
+    sqlite3_exec(db.Handle(), "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db.Handle(), "SELECT BeginRange, EndRange, Code, Country FROM GPS ORDER BY BeginRange",
                            -1, &stmt, nullptr) != SQLITE_OK)
