@@ -1,5 +1,7 @@
 #include "app/form1.h"
 
+#include "app/locator/address_text.h"
+#include "app/locator/get_country_from_ip.h"
 #include "app/resources/pictures.h"
 
 #include <QApplication>
@@ -40,6 +42,16 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     setWindowIcon(pictures::WindowIcon());
     QApplication::setWindowIcon(windowIcon());  // the task bar entry
     installEventFilter(new BackgroundPainter(this));
+}
+
+int16_t Form1::CharCount(const QString& text, const QString& substring) const
+{
+    return quorvane::CharCount(text, substring);
+}
+
+QVariant Form1::GetCountryFromIP(const QString& address, const QString& column) const
+{
+    return quorvane::GetCountryFromIP(address, column);
 }
 
 }  // namespace quorvane

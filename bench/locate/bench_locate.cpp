@@ -1,0 +1,177 @@
+// Lookup speed of the address locator. With QUORVANE_MMDB naming the data set's binary edition
+// (bench/locate/run-locate.sh fetches it), the binary-format reader runs beside ours.
+
+#include "app/locator/address_number.h"
+#include "app/locator/get_country_from_ip.h"
+#include "app/locator/range_database.h"
+#include "app/locator/range_table.h"
+
+#include <benchmark/benchmark.h>
+#include <maxminddb.h>
+#include <sqlite3.h>
+
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+const std::string database = QUORVANE_BUILD_DIR "/GPS.db";
+constexpr size_t mask = 0xFFFF;
+
+const std::vector<uint32_t>& Keys()
+{
+    static const std::vector<uint32_t> keys = [] {
+        std::mt19937 random(42);
+        std::vector<uint32_t> out(mask + 1);
+        for (uint32_t& k : out)
+            k = static_cast<uint32_t>(random());
+        return out;
+    }();
+    return keys;
+}
+
+const std::vector<std::string>& Addresses()
+{
+    static const std::vector<std::string> addresses = [] {
+        std::vector<std::string> out;
+        for (uint32_t k : Keys())
+            out.push_back(std::to_string(k >> 24) + "." + std::to_string((k >> 16) & 255) + "." +
+                          std::to_string((k >> 8) & 255) + "." + std::to_string(k & 255));
+        return out;
+    }();
+    return addresses;
+}
+
+// (a) the main window's lookup: one column, the file opened read-only for the call.
+void BM_GetCountryFromIP_PerCallOpen(benchmark::State& state)
+{
+    std::vector<QString> addresses;
+    for (const std::string& a : Addresses())
+        addresses.push_back(QString::fromStdString(a));
+    const QString column = QStringLiteral("Code");
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetCountryFromIP(addresses[i++ & mask], column, database));
+}
+BENCHMARK(BM_GetCountryFromIP_PerCallOpen);
+
+// The same query on a file kept open (quorvane-locate with addresses as arguments).
+void BM_RangeDatabase_OpenOnce(benchmark::State& state)
+{
+    RangeDatabase db(database);
+    db.Select({"Code", "Country"});
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.Find(Keys()[i++ & mask]));
+}
+BENCHMARK(BM_RangeDatabase_OpenOnce);
+
+// The limit of any in-memory range search: upper_bound over the sorted begins alone.
+void BM_SortedArrayLimit(benchmark::State& state)
+{
+    std::vector<uint32_t> begins;
+    {
+        RangeDatabase db(database);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db.Handle(), "SELECT BeginRange FROM GPS ORDER BY BeginRange", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            begins.push_back(static_cast<uint32_t>(sqlite3_column_int64(s, 0)));
+        sqlite3_finalize(s);
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::upper_bound(begins.begin(), begins.end(), Keys()[i++ & mask]));
+}
+BENCHMARK(BM_SortedArrayLimit);
+
+// (b) the bulk path against the table loaded once: from the key, and from the address text.
+void BM_Bulk_KeyToAnswer(benchmark::State& state)
+{
+    RangeDatabase db(database);
+    const std::optional<RangeTable> table = RangeTable::Load(db);
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table->Find(Keys()[i++ & mask]));
+}
+BENCHMARK(BM_Bulk_KeyToAnswer);
+
+void BM_Bulk_TextToAnswer(benchmark::State& state)
+{
+    RangeDatabase db(database);
+    const std::optional<RangeTable> table = RangeTable::Load(db);
+    const std::vector<std::string>& addresses = Addresses();
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::optional<double> n = AddressNumber(std::string_view(addresses[i++ & mask]));
+        const std::optional<uint32_t> key = n ? AddressKey(*n) : std::nullopt;
+        benchmark::DoNotOptimize(key ? table->Find(*key) : nullptr);
+    }
+}
+BENCHMARK(BM_Bulk_TextToAnswer);
+
+// Once per bulk run.
+void BM_Bulk_Load(benchmark::State& state)
+{
+    for (auto _ : state) {
+        RangeDatabase db(database);
+        benchmark::DoNotOptimize(RangeTable::Load(db));
+    }
+}
+BENCHMARK(BM_Bulk_Load)->Unit(benchmark::kMillisecond);
+
+const char* CountryCode(MMDB_s& mmdb, const std::string& address)
+{
+    int gaiError = 0, mmdbError = 0;
+    MMDB_lookup_result_s r = MMDB_lookup_string(&mmdb, address.c_str(), &gaiError, &mmdbError);
+    MMDB_entry_data_s data{};
+    if (r.found_entry && MMDB_get_value(&r.entry, &data, "country_code", nullptr) == MMDB_SUCCESS && data.has_data)
+        return data.utf8_string;
+    return nullptr;
+}
+
+void BM_Mmdb_PerCallOpen(benchmark::State& state, const char* path)
+{
+    size_t i = 0;
+    for (auto _ : state) {
+        MMDB_s mmdb;
+        if (MMDB_open(path, MMDB_MODE_MMAP, &mmdb) != MMDB_SUCCESS) {
+            state.SkipWithError("cannot open the binary edition");
+            break;
+        }
+        benchmark::DoNotOptimize(CountryCode(mmdb, Addresses()[i++ & mask]));
+        MMDB_close(&mmdb);
+    }
+}
+
+void BM_Mmdb_OpenOnce(benchmark::State& state, const char* path)
+{
+    MMDB_s mmdb;
+    if (MMDB_open(path, MMDB_MODE_MMAP, &mmdb) != MMDB_SUCCESS) {
+        state.SkipWithError("cannot open the binary edition");
+        return;
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountryCode(mmdb, Addresses()[i++ & mask]));
+    MMDB_close(&mmdb);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (const char* mmdb = std::getenv("QUORVANE_MMDB")) {
+        benchmark::RegisterBenchmark("BM_Mmdb_PerCallOpen", BM_Mmdb_PerCallOpen, mmdb);
+        benchmark::RegisterBenchmark("BM_Mmdb_OpenOnce", BM_Mmdb_OpenOnce, mmdb);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "country_names.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+namespace quorvane {
+
+std::map<std::string, std::string> ReadCountryNames(const std::string& isoJsonPath)
+{
+    // In use by registries, not (yet) in the standard list.
+    std::map<std::string, std::string> names = {{"XK", "Kosovo"}};
+
+    QFile file(QString::fromStdString(isoJsonPath));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(isoJsonPath + ": " + file.errorString().toStdString());
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonArray list = doc.object().value(QStringLiteral("3166-1")).toArray();
+    if (error.error != QJsonParseError::NoError || list.isEmpty())
+        throw std::runtime_error(isoJsonPath + ": not a country list");
+    for (const QJsonValue& entry : list) {
+        const QJsonObject country = entry.toObject();
+        const QString common = country.value(QStringLiteral("common_name")).toString();
+        const QString name = common.isEmpty() ? country.value(QStringLiteral("name")).toString() : common;
+        names[country.value(QStringLiteral("alpha_2")).toString().toStdString()] = name.toStdString();
+    }
+    return names;
+}
+
+}  // namespace quorvane
