@@ -31,7 +31,7 @@ struct ButtonProperties {
     ColorValue foreOver = 0;
     ColorValue maskColor = 0;
     int16_t mousePointer = 0;  // pointer shape number
-    PictureRef mouseIcon;      // custom pointer; null: none
+    PictureRef mouseIcon;      // custom pointer; null or empty: none
     PictureRef pictureNormal;  // null: no picture
     PictureRef pictureOver;
     bool useMaskColor = false;
