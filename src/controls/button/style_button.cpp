@@ -146,8 +146,8 @@ void StyleButton::SetButtonType(quorvane::ButtonType value)
     st_.props.buttonType = value;
     if (DesignMode() && value == ButtonType::EtchedOutline)
         st_.props.font->SetBold(true);
-    else if (value == ButtonType::Transparent && st_.drawEnabled)
-        CaptureBackdrop();
+    else if (value == ButtonType::Transparent && st_.drawEnabled && !CaptureBackdrop())
+        return;
     HandleResize();
     Notify("BTYPE");
 }
@@ -394,8 +394,8 @@ void StyleButton::DisableRefresh()
 
 void StyleButton::Refresh()
 {
-    if (st_.props.buttonType == ButtonType::Transparent)
-        CaptureBackdrop();
+    if (st_.props.buttonType == ButtonType::Transparent && !CaptureBackdrop())
+        return;
     SetColors();
     CalcTextRects();
     st_.drawEnabled = true;

@@ -145,7 +145,8 @@ private:
 
     void HandleResize();
     void Show();
-    void CaptureBackdrop();
+    // False when the button was deleted while the capture yielded.
+    [[nodiscard]] bool CaptureBackdrop();
     void OnAmbientChanged(const QString& name);
 
     std::unique_ptr<ButtonRenderer> renderer_;

@@ -64,14 +64,15 @@ void StyleButton::Show()
         // Made once, at the size of this moment; it is never resized.
         if (!backdrop_)
             backdrop_ = std::make_unique<Surface>(st_.geom.clientWidth, st_.geom.clientHeight, 0);
-        CaptureBackdrop();
+        if (!CaptureBackdrop())
+            return;
     }
     st_.drawEnabled = true;
     SetColors();
     Redraw(0, true);
 }
 
-void StyleButton::CaptureBackdrop()
+bool StyleButton::CaptureBackdrop()
 {
     // Every step may fail on its own; the capture goes on and always ends.
     auto attempt = [](auto&& step) {
@@ -82,13 +83,16 @@ void StyleButton::CaptureBackdrop()
         }
     };
     QPointer<StyleButton> self(this);
+    // Normally clientHeight; before the first show Qt holds resize
+    // notifications back, and the widget's own height is the one to restore.
+    const int height = this->height();
     capturingBackdrop_ = true;
     // Collapsed, the button no longer covers what the parent paints.
     attempt([&] { resize(width(), 0); });
     // The one yield: pending events run, the parent repaints what we uncovered.
     attempt([] { QCoreApplication::processEvents(); });
     if (!self)
-        return;
+        return false;
     attempt([&] {
         QWidget* parent = parentWidget();
         if (!parent || !site_ || !backdrop_)
@@ -96,8 +100,9 @@ void StyleButton::CaptureBackdrop()
         backdrop_->CopyFromWidget(0, 0, st_.geom.clientWidth, st_.geom.clientHeight, parent, site_->Left(),
                                   site_->Top());
     });
-    attempt([&] { resize(width(), st_.geom.clientHeight); });
+    attempt([&] { resize(width(), height); });
     capturingBackdrop_ = false;
+    return true;
 }
 
 }  // namespace quorvane
