@@ -1,0 +1,162 @@
+#pragma once
+// The multi-style push button: its public properties and methods, its life
+// cycle on a host (creation, loading, saving, showing, resizing) and the
+// working state its looks are painted from. Painting and caption layout
+// belong to the ButtonRenderer it is given.
+
+#include "controls/button/button_renderer.h"
+#include "controls/button/button_state.h"
+#include "platform/control_site.h"
+#include "platform/control_widget.h"
+#include "platform/property_bag.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace quorvane {
+
+class StyleButton : public ControlWidget, private ButtonRenderHost {
+    Q_OBJECT
+public:
+    // Initialises the instance (painting allowed). Without a renderer the
+    // button lays out and paints nothing.
+    explicit StyleButton(QWidget* parent = nullptr, std::unique_ptr<ButtonRenderer> renderer = nullptr);
+    ~StyleButton() override;
+
+    void SetRenderer(std::unique_ptr<ButtonRenderer> renderer);
+    ButtonRenderer* Renderer() const { return renderer_.get(); }
+
+    // The host. Not owned; it must outlive the button or be replaced first.
+    void SetSite(ControlSite* site);
+    ControlSite* Site() const { return site_; }
+
+    // Host life cycle: a new instance is created or loaded, never both.
+    void InitNew();
+    // Reads every key first; a bag that fails to read (PersistError naming
+    // the key) leaves the button as it was.
+    void Load(const PropertyBag& bag);
+    void Save(PropertyBag& bag) const;
+
+    // --- Properties ---------------------------------------------------------
+    quorvane::ButtonType ButtonType() const { return st_.props.buttonType; }
+    void SetButtonType(quorvane::ButtonType value);
+    const QString& Caption() const { return st_.props.caption; }
+    void SetCaption(const QString& value);
+    bool Enabled() const { return st_.props.enabled; }
+    void SetEnabled(bool value);
+    const FontRef& Font() const { return st_.props.font; }
+    // Shares the given object; a null font throws std::invalid_argument.
+    void SetFont(const FontRef& value);
+    quorvane::ColorScheme ColorScheme() const { return st_.props.colorScheme; }
+    void SetColorScheme(quorvane::ColorScheme value);
+    bool ShowFocusRect() const { return st_.props.showFocusRect; }
+    void SetShowFocusRect(bool value);
+    ColorValue BackColor() const { return st_.props.backColor; }
+    void SetBackColor(ColorValue value);
+    ColorValue BackOver() const { return st_.props.backOver; }
+    void SetBackOver(ColorValue value);
+    ColorValue ForeColor() const { return st_.props.foreColor; }
+    void SetForeColor(ColorValue value);
+    ColorValue ForeOver() const { return st_.props.foreOver; }
+    void SetForeOver(ColorValue value);
+    ColorValue MaskColor() const { return st_.props.maskColor; }
+    void SetMaskColor(ColorValue value);
+    int16_t MousePointer() const { return st_.props.mousePointer; }
+    // A value outside 16 bits throws OverflowError.
+    void SetMousePointer(int32_t value);
+    const PictureRef& MouseIcon() const { return st_.props.mouseIcon; }
+    // Icons (and null or empty, which clear it) are taken; another picture
+    // is ignored, and the change notice is still sent.
+    void SetMouseIcon(const PictureRef& value);
+    const PictureRef& PictureNormal() const { return st_.props.pictureNormal; }
+    void SetPictureNormal(const PictureRef& value);
+    const PictureRef& PictureOver() const { return st_.props.pictureOver; }
+    void SetPictureOver(const PictureRef& value);
+    bool UseMaskColor() const { return st_.props.useMaskColor; }
+    void SetUseMaskColor(bool value);
+    bool SoftBevel() const { return st_.props.softBevel; }
+    void SetSoftBevel(bool value);
+    quorvane::PicturePosition PicturePosition() const { return st_.props.picturePosition; }
+    void SetPicturePosition(quorvane::PicturePosition value);
+    bool UseGreyscale() const { return st_.props.useGreyscale; }
+    void SetUseGreyscale(bool value);
+    quorvane::SpecialEffect SpecialEffect() const { return st_.props.specialEffect; }
+    void SetSpecialEffect(quorvane::SpecialEffect value);
+    bool HandPointer() const { return st_.props.handPointer; }
+    void SetHandPointer(bool value);
+    bool CheckBoxBehaviour() const { return st_.props.checkBoxBehaviour; }
+    void SetCheckBoxBehaviour(bool value);
+    bool Value() const { return st_.props.value; }
+    void SetValue(bool value);
+
+    // The font properties act on the shared font object, so Save keeps them.
+    bool FontBold() const;
+    void SetFontBold(bool value) override;
+    bool FontItalic() const;
+    void SetFontItalic(bool value);
+    bool FontUnderline() const;
+    void SetFontUnderline(bool value);
+    // Rounded to the nearest integer, halves to even (8.25 and 8.5 read 8).
+    int16_t FontSize() const;
+    void SetFontSize(int16_t value);
+    QString FontName() const;
+    void SetFontName(const QString& value);
+
+    // An opaque id of this instance (never a native window).
+    int32_t hWnd() const { return hwnd_; }
+    static QString Version() { return QStringLiteral("2.0.6"); }
+
+    // --- Methods --------------------------------------------------------------
+    // Holds every repaint until Refresh or the next show.
+    void DisableRefresh();
+    void Refresh();
+
+    // The working state, read-only (tests, interaction).
+    const ButtonState& CurrentState() const { return st_; }
+    Surface& DrawingSurface() override { return ControlWidget::DrawingSurface(); }
+    const Surface& DrawingSurface() const { return ControlWidget::DrawingSurface(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // ButtonRenderHost
+    ButtonState& State() override { return st_; }
+    const Surface* Backdrop() const override { return backdrop_.get(); }
+    bool DisplayAsDefault() const override;
+    void SetColors() override;
+    void ShowNow() override;
+
+    void Redraw(uint8_t state, bool force);
+    void CalcTextRects();
+    void CalcPicSize();
+    void SetAccessKey();
+    void Notify(const char* key);
+    bool DesignMode() const;
+
+    void UseFont(const FontRef& font);
+    void ApplyPointer();
+
+    void HandleResize();
+    void Show();
+    // False when the button was deleted while the capture yielded.
+    [[nodiscard]] bool CaptureBackdrop();
+    void OnAmbientChanged(const QString& name);
+
+    std::unique_ptr<ButtonRenderer> renderer_;
+    QPointer<ControlSite> site_;
+    QMetaObject::Connection ambientConnection_;
+    QMetaObject::Connection fontConnection_;
+    ButtonState st_;
+    std::unique_ptr<Surface> backdrop_;  // made at the first show as Transparent
+    bool capturingBackdrop_ = false;
+    int32_t hwnd_;
+};
+
+}  // namespace quorvane

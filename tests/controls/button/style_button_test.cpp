@@ -1,0 +1,395 @@
+#include "controls/button/style_button.h"
+
+#include "controls/button/pointer.h"
+#include "platform/checked.h"
+#include "platform/persist_error.h"
+#include "platform/recording_site.h"
+#include "qt_printers.h"
+#include "recording_renderer.h"
+
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace quorvane;
+
+namespace {
+
+PictureRef Pic(PictureType type)
+{
+    QImage img(4, 4, QImage::Format_ARGB32);
+    img.fill(0xFF336699);
+    return Picture::FromImage(img, type);
+}
+
+// A renderer that remembers the host, so a test can set the paint memory
+// and interaction flags the way the painting and input code would.
+class HostKeepingRenderer : public RecordingRenderer {
+public:
+    using RecordingRenderer::RecordingRenderer;
+    void CalcTextRects(ButtonRenderHost& b) override
+    {
+        host = &b;
+        RecordingRenderer::CalcTextRects(b);
+    }
+    ButtonRenderHost* host = nullptr;
+};
+
+// One button on a recording site, logging renderer calls and change notices.
+struct Rig {
+    explicit Rig(bool userMode = true)
+    {
+        site.SetUserMode(userMode);
+        auto r = std::make_unique<HostKeepingRenderer>(log);
+        renderer = r.get();
+        button = std::make_unique<StyleButton>(nullptr, std::move(r));
+        button->SetSite(&site);
+        QObject::connect(&site, &ControlSite::PropertyChangedNotice,
+                         [log = log](const QString& key) { log->calls << QStringLiteral("notify ") + key; });
+    }
+    ~Rig() { button.reset(); }
+
+    ButtonState& St() { return renderer->host->State(); }
+    void Created()
+    {
+        button->InitNew();
+        log->calls.clear();
+        log->atRedraw.clear();
+    }
+
+    std::shared_ptr<RenderLog> log = std::make_shared<RenderLog>();
+    RecordingSite site{QStringLiteral("styleButton1")};
+    HostKeepingRenderer* renderer = nullptr;
+    std::unique_ptr<StyleButton> button;
+};
+
+class StyleButtonTest : public ::testing::Test, public Rig {};
+
+QStringList L(std::initializer_list<const char*> items)
+{
+    QStringList out;
+    for (const char* i : items)
+        out << QString::fromLatin1(i);
+    return out;
+}
+
+}  // namespace
+
+TEST(StyleButton, WritersStoreRecomputeRepaintNotifyInOrder)
+{
+    struct Row {
+        const char* name;
+        std::function<void(StyleButton&, ButtonState&)> setup;
+        std::function<void(StyleButton&)> write;
+        QStringList calls;
+    } rows[] = {
+        {"BackColor", {}, [](auto& b) { b.SetBackColor(0x808080); }, L({"Redraw(2,force)", "notify BCOL"})},
+        {"BackOver", {}, [](auto& b) { b.SetBackOver(0x808080); }, L({"Redraw(2,force)", "notify BCOLO"})},
+        {"ForeColor", {}, [](auto& b) { b.SetForeColor(0xFF); }, L({"Redraw(2,force)", "notify FCOL"})},
+        {"ForeOver", {}, [](auto& b) { b.SetForeOver(0xFF); }, L({"Redraw(2,force)", "notify FCOLO"})},
+        {"MaskColor", {}, [](auto& b) { b.SetMaskColor(0xFF); }, L({"Redraw(2,force)", "notify MCOL"})},
+        {"SoftBevel", {}, [](auto& b) { b.SetSoftBevel(true); }, L({"Redraw(2,force)", "notify SOFT"})},
+        {"ShowFocusRect", {}, [](auto& b) { b.SetShowFocusRect(false); }, L({"Redraw(2,force)", "notify FOCUSR"})},
+        {"SpecialEffect", {}, [](auto& b) { b.SetSpecialEffect(SpecialEffect::Engraved); },
+         L({"Redraw(2,force)", "notify FX"})},
+        {"CheckBoxBehaviour", {}, [](auto& b) { b.SetCheckBoxBehaviour(true); },
+         L({"Redraw(2,force)", "notify CHECK"})},
+        {"Caption", {}, [](auto& b) { b.SetCaption(QStringLiteral("&Go")); },
+         L({"CalcTextRects", "Redraw(0,force)", "notify TX"})},
+        {"Enabled", {}, [](auto& b) { b.SetEnabled(false); }, L({"Redraw(0,force)", "notify ENAB"})},
+        {"Font", {}, [](auto& b) { b.SetFont(FontObject::Make(QStringLiteral("Verdana"), 10)); },
+         L({"CalcTextRects", "Redraw(0,force)", "notify FONT"})},
+        {"FontBold", {}, [](auto& b) { b.SetFontBold(true); }, L({"CalcTextRects", "Redraw(0,force)"})},
+        {"FontItalic", {}, [](auto& b) { b.SetFontItalic(true); }, L({"CalcTextRects", "Redraw(0,force)"})},
+        {"FontUnderline", {}, [](auto& b) { b.SetFontUnderline(true); }, L({"CalcTextRects", "Redraw(0,force)"})},
+        {"FontName", {}, [](auto& b) { b.SetFontName(QStringLiteral("Verdana")); },
+         L({"CalcTextRects", "Redraw(0,force)"})},
+        {"FontSize", {}, [](auto& b) { b.SetFontSize(12); }, L({"CalcTextRects", "Redraw(0,force)"})},
+        {"ColorScheme", {}, [](auto& b) { b.SetColorScheme(ColorScheme::ClassicPalette); },
+         L({"Redraw(0,force)", "notify COLTYPE"})},
+        {"MousePointer", {}, [](auto& b) { b.SetMousePointer(2); }, L({"notify MPTR"})},
+        {"MouseIcon", {}, [](auto& b) { b.SetMouseIcon(Pic(PictureType::Icon)); }, L({"notify MICON"})},
+        {"HandPointer", {}, [](auto& b) { b.SetHandPointer(true); }, L({"notify HAND"})},
+        {"PictureNormal", {}, [](auto& b) { b.SetPictureNormal(Pic(PictureType::Bitmap)); },
+         L({"CalcPicSize", "CalcTextRects", "Redraw(2,force)", "notify PICN"})},
+        {"PictureOver, not hovering", {}, [](auto& b) { b.SetPictureOver(Pic(PictureType::Bitmap)); },
+         L({"notify PICO"})},
+        {"PictureOver, hovering", [](auto&, auto& s) { s.hovering = true; },
+         [](auto& b) { b.SetPictureOver(Pic(PictureType::Bitmap)); }, L({"Redraw(2,force)", "notify PICO"})},
+        {"PicturePosition notifies first", {}, [](auto& b) { b.SetPicturePosition(PicturePosition::PictureTop); },
+         L({"notify PICPOS", "CalcTextRects", "Redraw(2,force)"})},
+        {"UseMaskColor, no picture", {}, [](auto& b) { b.SetUseMaskColor(false); }, L({"notify UMCOL"})},
+        {"UseMaskColor, picture", [](auto&, auto& s) { s.props.pictureNormal = Pic(PictureType::Bitmap); },
+         [](auto& b) { b.SetUseMaskColor(false); }, L({"Redraw(2,force)", "notify UMCOL"})},
+        {"UseGreyscale, no picture", {}, [](auto& b) { b.SetUseGreyscale(true); }, L({"notify NGREY"})},
+        {"UseGreyscale, picture", [](auto&, auto& s) { s.props.pictureNormal = Pic(PictureType::Bitmap); },
+         [](auto& b) { b.SetUseGreyscale(true); }, L({"Redraw(2,force)", "notify NGREY"})},
+        {"Value, plain button", {}, [](auto& b) { b.SetValue(true); }, L({"notify VALUE"})},
+        {"Value, check box", [](auto&, auto& s) { s.props.checkBoxBehaviour = true; },
+         [](auto& b) { b.SetValue(true); }, L({"Redraw(0,force)", "notify VALUE"})},
+        {"ButtonType runs the resize handling", [](auto& b, auto&) { b.resize(100, 30); },
+         [](auto& b) { b.SetButtonType(ButtonType::Oval); },
+         L({"CalcTextRects", "Redraw(0,force)", "notify BTYPE"})},
+        {"ButtonType at height 0 does not paint", [](auto& b, auto&) { b.resize(100, 0); }, [](auto& b) { b.SetButtonType(ButtonType::Oval); },
+         L({"CalcTextRects", "notify BTYPE"})},
+    };
+    for (const auto& r : rows) {
+        Rig rig;
+        rig.Created();
+        if (r.setup)
+            r.setup(*rig.button, rig.St());
+        rig.log->calls.clear();
+        rig.St().lastState = 2;  // as if the last repaint showed the button down
+        r.write(*rig.button);
+        EXPECT_EQ(rig.log->calls, r.calls) << r.name;
+    }
+}
+
+TEST_F(StyleButtonTest, ColourWritersDeriveBeforeTheRepaint)
+{
+    Created();
+    button->SetColorScheme(ColorScheme::CustomColors);
+    button->SetBackColor(0x808080);
+    ASSERT_FALSE(log->atRedraw.empty());
+    EXPECT_EQ(log->atRedraw.back().colors.faceColor, 0x808080u);
+    EXPECT_EQ(log->atRedraw.back().colors.shadowColor, 0x404040u);
+    button->SetSoftBevel(true);
+    EXPECT_EQ(log->atRedraw.back().colors.shadowColor, 0x606060u);
+    button->SetMaskColor(0x8000000F);
+    EXPECT_EQ(log->atRedraw.back().colors.maskRGB, TranslateColor(0x8000000F));
+}
+
+TEST_F(StyleButtonTest, CaptionSetsTheAccessKeyBeforeLayout)
+{
+    Created();
+    struct Row {
+        const char* caption;
+        const char* keys;
+    } rows[] = {{"Save &As", "a"}, {"R&&D &Tools", "t"}, {"&&a&&b&c", ""}, {"", ""}};
+    for (const auto& r : rows) {
+        site.accessKeyLog.clear();
+        button->SetCaption(QString::fromUtf8(r.caption));
+        EXPECT_EQ(site.AccessKeys(), QString::fromLatin1(r.keys)) << r.caption;
+        ASSERT_FALSE(site.accessKeyLog.isEmpty());
+        EXPECT_EQ(site.accessKeyLog.first(), QString()) << "cleared first";
+    }
+    const QString longCaption(10000, QLatin1Char('w'));
+    button->SetCaption(longCaption);
+    EXPECT_EQ(button->Caption(), longCaption);
+    EXPECT_EQ(site.AccessKeys(), QString());
+}
+
+TEST(StyleButton, DesignModeCouplings)
+{
+    struct Row {
+        bool designing;
+        ColorValue backOver, foreOver;
+        bool bold;
+    } rows[] = {{true, 0x111111, 0x222222, true}, {false, 0x0000AA, 0x0000BB, false}};
+    for (const auto& r : rows) {
+        Rig rig(!r.designing);
+        rig.Created();
+        auto& b = *rig.button;
+        b.SetBackOver(0x0000AA);
+        b.SetForeOver(0x0000BB);
+        b.SetBackColor(0x111111);
+        b.SetForeColor(0x222222);
+        b.SetButtonType(ButtonType::EtchedOutline);
+        SCOPED_TRACE(r.designing ? "designing" : "running");
+        EXPECT_EQ(b.BackOver(), r.backOver);
+        EXPECT_EQ(b.ForeOver(), r.foreOver);
+        EXPECT_EQ(b.FontBold(), r.bold);
+    }
+}
+
+TEST_F(StyleButtonTest, CreationTakesTheHostsValues)
+{
+    site.AmbientFont()->SetName(QStringLiteral("Verdana"));
+    button->InitNew();
+    EXPECT_EQ(log->calls, L({"CalcTextRects"}));
+    EXPECT_TRUE(site.changedKeys.isEmpty());
+    EXPECT_TRUE(site.accessKeyLog.isEmpty());
+    EXPECT_EQ(button->Caption(), QStringLiteral("styleButton1"));
+    EXPECT_EQ(button->ButtonType(), ButtonType::DoubleBevel);
+    EXPECT_EQ(button->ColorScheme(), ColorScheme::SystemColors);
+    EXPECT_TRUE(button->Enabled() && button->ShowFocusRect() && button->UseMaskColor());
+    EXPECT_FALSE(button->SoftBevel() || button->HandPointer() || button->Value());
+    const ColorValue face = TranslateColor(SystemColor(kColorButtonFace));
+    const ColorValue text = TranslateColor(SystemColor(kColorButtonText));
+    EXPECT_EQ(button->BackColor(), face);
+    EXPECT_EQ(button->BackOver(), face);
+    EXPECT_EQ(button->ForeColor(), text);
+    EXPECT_EQ(button->ForeOver(), text);
+    EXPECT_EQ(button->MaskColor(), 0xC0C0C0u);
+    EXPECT_EQ(button->FontName(), QStringLiteral("Verdana"));
+    // The button's own copy: making it bold leaves the host's font alone.
+    button->SetFontBold(true);
+    EXPECT_FALSE(site.AmbientFont()->Bold());
+}
+
+TEST_F(StyleButtonTest, LoadingReadsStoresAndAppliesTheHandPointer)
+{
+    PropertyBag bag;
+    const FontRef font = FontObject::Make(QStringLiteral("Verdana"), 9.5, true);
+    bag.Set(QStringLiteral("tx"), PropertyValue::Text(QStringLiteral("&Go")));
+    bag.Set(QStringLiteral("font"), PropertyValue::Font(font));
+    bag.Set(QStringLiteral("mptr"), PropertyValue::Int16(2));
+    bag.Set(QStringLiteral("micon"), PropertyValue::Picture(Pic(PictureType::Icon)));
+    bag.Set(QStringLiteral("hand"), PropertyValue::Bool(false));
+    bag.Set(QStringLiteral("enab"), PropertyValue::Bool(false));
+    button->Load(bag);
+    EXPECT_EQ(log->calls, L({"notify HAND", "CalcPicSize", "CalcTextRects"}));
+    EXPECT_EQ(site.AccessKeys(), QStringLiteral("g"));
+    EXPECT_EQ(button->MousePointer(), kPointerArrow);
+    EXPECT_FALSE(button->MouseIcon());
+    EXPECT_EQ(button->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(button->Font(), font) << "the bag's font object is shared";
+    EXPECT_EQ(button->FontSize(), 10);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->CurrentState().colors, WorkingColors{}) << "loading derives no colours";
+    EXPECT_EQ(button->BackOver(), TranslateColor(SystemColor(kColorButtonFace)));
+
+    bag.Set(QStringLiteral("hand"), PropertyValue::BoolRaw(1));
+    button->Load(bag);
+    EXPECT_EQ(button->MousePointer(), kPointerCustom);
+    EXPECT_EQ(button->MouseIcon(), HandPointerPicture());
+    EXPECT_EQ(button->cursor().shape(), Qt::BitmapCursor);
+}
+
+TEST_F(StyleButtonTest, FailedLoadChangesNothing)
+{
+    Created();
+    button->SetCaption(QStringLiteral("Before"));
+    log->calls.clear();
+    PropertyBag bag;
+    bag.Set(QStringLiteral("TX"), PropertyValue::Text(QStringLiteral("After")));
+    bag.Set(QStringLiteral("HAND"), PropertyValue::Bool(true));
+    bag.Set(QStringLiteral("VALUE"), PropertyValue::Text(QStringLiteral("yes")));
+    EXPECT_THROW(button->Load(bag), PersistError);
+    EXPECT_EQ(button->Caption(), QStringLiteral("Before"));
+    EXPECT_FALSE(button->HandPointer());
+    EXPECT_TRUE(log->calls.isEmpty());
+}
+
+TEST_F(StyleButtonTest, SaveThenLoadKeepsEveryProperty)
+{
+    Created();
+    button->SetButtonType(ButtonType::ShadedPanel);
+    button->SetCaption(QStringLiteral("&Trace"));
+    button->SetColorScheme(ColorScheme::CustomColors);
+    button->SetBackColor(0x112233);
+    button->SetFontBold(true);  // acts on the font that FONT saves
+    button->SetFontSize(11);
+    button->SetHandPointer(true);
+    button->SetPictureNormal(Pic(PictureType::Bitmap));
+    button->SetCheckBoxBehaviour(true);
+    PropertyBag bag;
+    button->Save(bag);
+    const PropertyBag copy = PropertyBag::FromJson(bag.ToJson(), QString(), QString());
+
+    StyleButton other;
+    other.Load(copy);
+    EXPECT_EQ(other.ButtonType(), ButtonType::ShadedPanel);
+    EXPECT_EQ(other.Caption(), QStringLiteral("&Trace"));
+    EXPECT_EQ(other.ColorScheme(), ColorScheme::CustomColors);
+    EXPECT_EQ(other.BackColor(), 0x112233u);
+    EXPECT_TRUE(other.FontBold());
+    EXPECT_EQ(other.FontSize(), 11);
+    EXPECT_TRUE(other.HandPointer());
+    EXPECT_EQ(other.MousePointer(), kPointerCustom);
+    ASSERT_TRUE(other.PictureNormal());
+    EXPECT_TRUE(other.PictureNormal()->SameAs(*button->PictureNormal()));
+    EXPECT_TRUE(other.CheckBoxBehaviour());
+}
+
+TEST_F(StyleButtonTest, FontSizeReadsRoundedHalvesToEven)
+{
+    Created();
+    for (auto [points, reads] : {std::pair{8.25, 8}, {8.5, 8}, {9.5, 10}, {10.75, 11}}) {
+        button->Font()->SetSize(points);
+        EXPECT_EQ(button->FontSize(), reads) << points;
+    }
+}
+
+TEST_F(StyleButtonTest, PointerWriters)
+{
+    Created();
+    EXPECT_THROW(button->SetMousePointer(40000), OverflowError);
+    EXPECT_EQ(button->MousePointer(), 0);
+    EXPECT_TRUE(site.changedKeys.isEmpty());
+    try {
+        button->SetMousePointer(-40000);
+    } catch (const OverflowError& e) {
+        EXPECT_NE(std::string(e.what()).find("MousePointer"), std::string::npos) << e.what();
+    }
+
+    button->SetMousePointer(3);
+    EXPECT_EQ(button->cursor().shape(), Qt::IBeamCursor);
+
+    const PictureRef icon = Pic(PictureType::Icon);
+    button->SetMouseIcon(icon);
+    button->SetMouseIcon(Pic(PictureType::Bitmap));  // refused, still announced
+    EXPECT_EQ(button->MouseIcon(), icon);
+    EXPECT_EQ(site.changedKeys, L({"MPTR", "MICON", "MICON"}));
+    button->SetMousePointer(99);
+    EXPECT_EQ(button->cursor().shape(), Qt::BitmapCursor);
+
+    button->SetHandPointer(false);
+    EXPECT_EQ(button->MousePointer(), kPointerArrow);
+    EXPECT_FALSE(button->MouseIcon());
+    EXPECT_EQ(button->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(StyleButtonTest, DisableRefreshHoldsPaintingUntilRefresh)
+{
+    Created();
+    St().lastState = 2;
+    button->DisableRefresh();
+    button->SetCaption(QStringLiteral("New"));
+    button->SetColorScheme(ColorScheme::CustomColors);
+    button->SetBackColor(0x808080);
+    for (const ButtonState& s : log->atRedraw)
+        EXPECT_FALSE(s.drawEnabled) << "every request while held sees painting off";
+    log->calls.clear();
+    log->atRedraw.clear();
+    button->Refresh();
+    EXPECT_EQ(log->calls, L({"CalcTextRects", "Redraw(2,force)"}));
+    ASSERT_EQ(log->atRedraw.size(), 1u);
+    EXPECT_TRUE(log->atRedraw[0].drawEnabled);
+    EXPECT_EQ(log->atRedraw[0].props.caption, QStringLiteral("New"));
+    EXPECT_EQ(log->atRedraw[0].colors.faceColor, 0x808080u);
+}
+
+TEST_F(StyleButtonTest, AmbientChangeRederivesUnlessCustom)
+{
+    Created();
+    St().lastState = 2;
+    const QPalette saved = QApplication::palette();
+    QPalette changed = saved;
+    changed.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+    QApplication::setPalette(changed);
+
+    site.SetDisplayAsDefault(true);
+    EXPECT_EQ(log->calls, L({"Redraw(2,force)"}));
+    EXPECT_EQ(button->CurrentState().colors.faceColor, 0x563412u);
+
+    button->SetColorScheme(ColorScheme::CustomColors);
+    log->calls.clear();
+    const WorkingColors before = button->CurrentState().colors;
+    changed.setColor(QPalette::Button, QColor(0x65, 0x43, 0x21));
+    QApplication::setPalette(changed);
+    site.SetDisplayName(QStringLiteral("renamed"));
+    EXPECT_TRUE(log->calls.isEmpty());
+    EXPECT_EQ(button->CurrentState().colors, before);
+    QApplication::setPalette(saved);
+}
+
+TEST_F(StyleButtonTest, ReadOnlyProperties)
+{
+    StyleButton other;
+    EXPECT_EQ(StyleButton::Version(), QStringLiteral("2.0.6"));
+    EXPECT_NE(button->hWnd(), other.hWnd());
+    EXPECT_NE(button->hWnd(), 0);
+}
