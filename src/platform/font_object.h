@@ -1,0 +1,69 @@
+#pragma once
+// A font as controls and their saved settings share it: face name, size in
+// points, bold, italic, underline. Held through FontRef, so a control and
+// the bag it was read from see one object; Changed() lets the control react
+// when someone else (a font property, the bag's owner) edits it.
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace quorvane {
+
+class FontObject;
+using FontRef = std::shared_ptr<FontObject>;
+
+class FontObject : public QObject {
+    Q_OBJECT
+public:
+    FontObject() = default;
+    FontObject(const QString& name, double points, bool bold = false, bool italic = false,
+               bool underline = false);
+
+    static FontRef Make(const QString& name, double points, bool bold = false,
+                        bool italic = false, bool underline = false);
+    // Family, point size (pixel-sized fonts are converted at 96 dpi), weight
+    // >= DemiBold as bold, italic, underline.
+    static FontRef FromQFont(const QFont& font);
+    // A new, independent object with the same values.
+    FontRef Clone() const;
+
+    QString Name() const { return name; }
+    double Size() const { return points; }
+    bool Bold() const { return bold; }
+    bool Italic() const { return italic; }
+    bool Underline() const { return underline; }
+
+    // Each setter emits Changed() once when the value differs.
+    void SetName(const QString& value);
+    void SetSize(double value);
+    void SetBold(bool value);
+    void SetItalic(bool value);
+    void SetUnderline(bool value);
+    // Takes all five values from `other`; one Changed() when any differs.
+    void Assign(const FontObject& other);
+
+    // The QFont to draw with. Classic face names map to installed ones
+    // ("MS Sans Serif" -> Liberation Sans, "Verdana" -> DejaVu Sans).
+    QFont ToQFont() const;
+
+    // Same five values (sizes compared exactly).
+    bool SameAs(const FontObject& other) const;
+
+signals:
+    void Changed();
+
+private:
+    QString name = QStringLiteral("MS Sans Serif");
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// The installed family drawn for a classic face name; other names pass through.
+QString InstalledFamilyFor(const QString& faceName);
+
+}  // namespace quorvane

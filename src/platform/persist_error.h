@@ -1,0 +1,31 @@
+#pragma once
+// The one failure of loading and reading saved settings: it names the file
+// and the key, so a damaged form can be found and fixed by hand.
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace quorvane {
+
+class PersistError : public std::runtime_error {
+public:
+    // `file` is the document (or picture file) at fault, `key` the entry
+    // ("" when the whole document is unreadable); `control` the instance name
+    // inside a form document, "" for a single bag.
+    PersistError(const QString& file, const QString& key, const QString& reason,
+                 const QString& control = QString());
+
+    const QString& File() const { return file; }
+    const QString& Key() const { return key; }
+    const QString& Control() const { return control; }
+    const QString& Reason() const { return reason; }
+
+private:
+    QString file;
+    QString key;
+    QString control;
+    QString reason;
+};
+
+}  // namespace quorvane
