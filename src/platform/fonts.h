@@ -4,6 +4,7 @@
 // without antialiasing, fully hinted, at 96 dpi.
 
 #include <QFont>
+#include <QStringList>
 #include <QString>
 
 namespace quorvane {

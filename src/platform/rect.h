@@ -8,6 +8,13 @@
 
 namespace quorvane {
 
+// Saturates, so that rectangle arithmetic near the 32-bit limits stays
+// defined; such rectangles lie far outside any surface anyway.
+constexpr int32_t SaturateToInt32(int64_t v)
+{
+    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+}
+
 struct Rect {
     int32_t left = 0;
     int32_t top = 0;
@@ -16,7 +23,7 @@ struct Rect {
 
     static constexpr Rect FromSize(int32_t x, int32_t y, int32_t w, int32_t h)
     {
-        return Rect{x, y, static_cast<int32_t>(int64_t{x} + w), static_cast<int32_t>(int64_t{y} + h)};
+        return Rect{x, y, SaturateToInt32(int64_t{x} + w), SaturateToInt32(int64_t{y} + h)};
     }
     // 64-bit so that far-apart edges cannot overflow.
     constexpr int64_t Width() const { return int64_t{right} - left; }
@@ -27,15 +34,16 @@ struct Rect {
     {
         return x >= left && x < right && y >= top && y < bottom;
     }
-    // Wraps like the 32-bit arithmetic of the callers would not: callers keep
-    // their values in range.
     constexpr Rect Offset(int32_t dx, int32_t dy) const
     {
-        return Rect{left + dx, top + dy, right + dx, bottom + dy};
+        return Rect{SaturateToInt32(int64_t{left} + dx), SaturateToInt32(int64_t{top} + dy),
+                    SaturateToInt32(int64_t{right} + dx), SaturateToInt32(int64_t{bottom} + dy)};
     }
+    // Grows each side by dx, dy (shrinks for negative values).
     constexpr Rect Inflate(int32_t dx, int32_t dy) const
     {
-        return Rect{left - dx, top - dy, right + dx, bottom + dy};
+        return Rect{SaturateToInt32(int64_t{left} - dx), SaturateToInt32(int64_t{top} - dy),
+                    SaturateToInt32(int64_t{right} + dx), SaturateToInt32(int64_t{bottom} + dy)};
     }
     constexpr Rect Intersect(const Rect& o) const
     {
