@@ -4,9 +4,10 @@
 // first write or of the file is kept. Entries keep their insertion order.
 //
 // Reading: ReadX(key, default) gives the default when the key is absent.
-// Numeric kinds (16/32-bit, boolean, colour) convert into one another; a
-// 32-bit value read as 16-bit that does not fit throws OverflowError; any
-// other kind mismatch throws PersistError naming the bag's file and the key.
+// Numeric kinds (16/32-bit, boolean, colour) convert into one another; any
+// other kind, or a 32-bit value read as 16-bit that does not fit, throws
+// PersistError naming the bag's file and the key. A stored "no picture"
+// reads as a null PictureRef, not as the default.
 // Font and picture reads hand out the stored object itself (shared).
 //
 // Writing: WriteX(key, value) always stores; WriteX(key, value, default)

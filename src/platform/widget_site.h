@@ -1,8 +1,9 @@
 #pragma once
 // The site of a control that is a QWidget on a host window. The extender
 // values are the widget's own geometry and state; access keys are QShortcuts
-// (Alt+key) on the control's window; the simulated Tab is a Tab key event
-// sent to the control, which QWidget turns into focusNextPrevChild.
+// (Alt+key) on the window the control is in when the keys are set; they fire
+// only while the control is visible and enabled. The simulated Tab is a Tab
+// key event sent to the control, which QWidget turns into focusNextPrevChild.
 
 #include "platform/control_site.h"
 
@@ -52,7 +53,7 @@ public:
     void SetUserMode(bool v);
     void SetDisplayAsDefault(bool v);
 
-    // Keys marked since the host last saved; the host clears after saving.
+    // A key was marked since the host last saved; the host clears after saving.
     bool IsDirty() const { return dirty; }
     void ClearDirty() { dirty = false; }
 
@@ -66,7 +67,7 @@ private:
     bool displayAsDefault = false;
     bool dirty = false;
     QString accessKeys;
-    std::vector<QShortcut*> shortcuts;
+    std::vector<QPointer<QShortcut>> shortcuts;
 };
 
 }  // namespace quorvane
