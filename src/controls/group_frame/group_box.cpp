@@ -167,7 +167,7 @@ void GroupBox::DrawGroupBox()
         // A caption without a marker clears the key it may have had, so an
         // old Alt+letter does not outlive its underline.
         const QString key = drawn.hasMarker ? drawn.accessKey : QString();
-        if (site->AccessKeys() != key) {
+        if (site->AccessKeys().compare(key, Qt::CaseInsensitive) != 0) {
             site->SetAccessKeys(key);
         }
     }
