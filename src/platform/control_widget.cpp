@@ -17,6 +17,13 @@ ControlWidget::ControlWidget(QWidget* parent) : QWidget(parent)
 
 ControlWidget::~ControlWidget() = default;
 
+Surface& ControlWidget::DrawingSurface()
+{
+    if (surface_.Width() != width() || surface_.Height() != height())
+        surface_.Resize(width(), height());
+    return surface_;
+}
+
 void ControlWidget::SetOutline(std::optional<Region> outline)
 {
     outline_ = std::move(outline);
@@ -64,7 +71,7 @@ void ControlWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area, surface_.Image(), area);
+    painter.drawImage(area, DrawingSurface().Image(), area);
 }
 
 void ControlWidget::resizeEvent(QResizeEvent* event)

@@ -25,7 +25,9 @@ public:
     explicit ControlWidget(QWidget* parent = nullptr);
     ~ControlWidget() override;
 
-    Surface& DrawingSurface() { return surface_; }
+    // Always the widget's size, also while it is hidden (Qt sends a hidden
+    // widget its resize event only when it is shown).
+    Surface& DrawingSurface();
     const Surface& DrawingSurface() const { return surface_; }
 
     // The outline region; an empty optional removes it.

@@ -11,8 +11,8 @@ QRegion VisiblePixels(const QImage& image, ColorValue maskColor)
     const ColorValue direct = IsSystemColor(maskColor) ? TranslateColor(maskColor) : maskColor;
     const QRgb key = qRgb(RedOf(direct), GreenOf(direct), BlueOf(direct));
     const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    // Mask-coloured pixels go out; the rest stays.
-    const QImage mask = rgb.createMaskFromColor(key, Qt::MaskOutColor);
+    // The mask colour becomes 0 (left out of the region), the rest 1.
+    const QImage mask = rgb.createMaskFromColor(key, Qt::MaskInColor);
     return QRegion(QBitmap::fromImage(mask));
 }
 
