@@ -30,7 +30,7 @@ int WidgetSite::Width() const { return control ? control->width() : 0; }
 int WidgetSite::Height() const { return control ? control->height() : 0; }
 // The host's own flags, not whether a hidden or disabled parent hides it.
 bool WidgetSite::Visible() const { return control && !control->isHidden(); }
-bool WidgetSite::Enabled() const { return control && !control->testAttribute(Qt::WA_Disabled); }
+bool WidgetSite::Enabled() const { return control && !control->testAttribute(Qt::WA_ForceDisabled); }
 
 void WidgetSite::SetLeft(int v)
 {
