@@ -74,11 +74,31 @@ void DrawThemedFrame(Surface& surface, const QStyle& style, const QRect& frame)
         return;
     }
     const int inset = FrameTopInset(style, surface.Font());
-    const QRect lifted = frame.adjusted(0, -inset, 0, 0);
-    PaintOnSurface(surface, [&](QPainter& p) {
-        const QStyleOptionFrame opt = FrameOption(style, surface.Font(), lifted);
+    QImage layer(frame.width(), frame.height() + inset, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        const QStyleOptionFrame opt = FrameOption(style, surface.Font(), layer.rect());
         style.drawPrimitive(QStyle::PE_FrameGroupBox, &opt, &p, nullptr);
-    });
+    }
+    // Some styles tint the inside of the frame. The frame is its border: the
+    // inside stays in the background colour, so that a transparent frame lets
+    // the host show through there.
+    constexpr int kMinInside = 16;
+    if (layer.width() > kMinInside && layer.height() - inset > kMinInside) {
+        const QRgb fill = layer.pixel(layer.width() / 2, inset + (layer.height() - inset) / 2);
+        if (qAlpha(fill) != 0) {
+            for (int y = 0; y < layer.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+                for (int x = 0; x < layer.width(); ++x) {
+                    if (line[x] == fill) {
+                        line[x] = 0;
+                    }
+                }
+            }
+        }
+    }
+    PaintOnSurface(surface, [&](QPainter& p) { p.drawImage(frame.left(), frame.top() - inset, layer); });
 }
 
 void DrawThemedCaption(Surface& surface, const QStyle& style, const QRect& captionRect,
@@ -90,9 +110,11 @@ void DrawThemedCaption(Surface& surface, const QStyle& style, const QRect& capti
     const bool cues = style.styleHint(QStyle::SH_UnderlineShortcut, nullptr, nullptr) != 0;
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine |
                       (cues ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+    // The style takes the text colour from the palette's current group.
+    QPalette palette = QApplication::palette();
+    palette.setCurrentColorGroup(enabled ? QPalette::Active : QPalette::Disabled);
     PaintOnSurface(surface, [&](QPainter& p) {
-        style.drawItemText(&p, captionRect, flags, QApplication::palette(), enabled, caption,
-                           QPalette::WindowText);
+        style.drawItemText(&p, captionRect, flags, palette, enabled, caption, QPalette::WindowText);
     });
 }
 
