@@ -7,6 +7,8 @@
 #include <QDragEnterEvent>
 #include <QMouseEvent>
 
+#include <memory>
+
 namespace quorvane {
 
 namespace {
@@ -166,32 +168,33 @@ void GroupBox::dropEvent(QDropEvent* event)
 void GroupBox::OLEDrag()
 {
     QPointer<GroupBox> self(this);
-    auto* mime = new DeferredMimeData;
-    // Formats announced without contents are asked for when a target reads them.
-    mime->onRequest = [self, mime](int16_t format) {
-        if (self) {
-            DataObject data(mime);
-            int16_t f = format;
-            emit self->OLESetData(data, f);
-        }
+    auto mime = std::make_unique<DeferredMimeData>();
+    // Formats announced without contents are asked for when a target reads
+    // them, which may be deep inside another widget's drop handling.
+    DeferredMimeData* raw = mime.get();
+    raw->onRequest = [self, raw](int16_t format) {
+        AtEventBoundary([&] {
+            if (self) {
+                DataObject data(raw);
+                int16_t f = format;
+                emit self->OLESetData(data, f);
+            }
+        });
     };
 
-    DataObject data(mime);
+    DataObject data(raw);
     int32_t allowed = kEffectCopy | kEffectMove;
     emit OLEStartDrag(data, allowed);
     if (!self) {
-        delete mime;
         return;
     }
 
     int32_t effect = kEffectNone;
     const Qt::DropActions actions = ActionsFromEffect(allowed);
-    if (actions == Qt::IgnoreAction) {
-        // Nothing allowed: the drag ends before it starts.
-        delete mime;
-    } else {
+    // Nothing allowed: the drag ends before it starts.
+    if (actions != Qt::IgnoreAction) {
         QPointer<QDrag> drag = new QDrag(this);
-        drag->setMimeData(mime);
+        drag->setMimeData(mime.release());
         connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
             AtEventBoundary([&] {
                 int32_t feedback = EffectFromActions(action);

@@ -342,6 +342,19 @@ TEST_F(GroupBoxTest, DragFromTheFrameAsksTheHostForDataAndEffects)
     EXPECT_EQ(log, (QStringList{"start 3", "setdata 1", "read payload", "complete 0"}));
 }
 
+TEST_F(GroupBoxTest, DragThatNobodyTakesCompletesWithNoEffect)
+{
+    frame.InitNew();
+    int32_t completed = -1;
+    QObject::connect(&frame, &GroupBox::OLEStartDrag, [&](DataObject& data, int32_t& allowed) {
+        data.SetData(QStringLiteral("x"), kFormatText);
+        allowed = kEffectCopy;
+    });
+    QObject::connect(&frame, &GroupBox::OLECompleteDrag, [&](int32_t& effect) { completed = effect; });
+    frame.OLEDrag();  // the offscreen platform drops nowhere
+    EXPECT_EQ(completed, kEffectNone);
+}
+
 TEST_F(GroupBoxTest, AccessKeyFollowsTheCaption)
 {
     frame.InitNew();
