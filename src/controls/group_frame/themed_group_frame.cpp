@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-
 namespace quorvane {
 
 namespace {
