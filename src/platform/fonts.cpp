@@ -9,7 +9,6 @@ QString MapFontFamily(const QString& family)
         const char* to;
     } kMap[] = {
         {"MS Sans Serif", "Liberation Sans"},
-        {"Microsoft Sans Serif", "Liberation Sans"},
         {"Arial", "Liberation Sans"},
         {"Tahoma", "Liberation Sans"},
         {"Verdana", "DejaVu Sans"},

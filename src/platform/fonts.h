@@ -9,8 +9,10 @@
 
 namespace quorvane {
 
-// "MS Sans Serif" (and the other sans faces of that desktop) -> "Liberation
-// Sans", "Verdana" -> "DejaVu Sans"; any other name unchanged. Case-blind.
+// Stored face names to installed faces of matching metrics: "MS Sans Serif",
+// "Arial", "Tahoma" -> "Liberation Sans"; "Verdana" -> "DejaVu Sans";
+// "Times New Roman" -> "Liberation Serif"; "Courier New" -> "Liberation
+// Mono". Any other name is kept. Case-blind.
 QString MapFontFamily(const QString& family);
 
 // A font for a control surface: family mapped, size in points at 96 dpi.

@@ -25,6 +25,10 @@ struct Rect {
     {
         return Rect{x, y, SaturateToInt32(int64_t{x} + w), SaturateToInt32(int64_t{y} + h)};
     }
+    static constexpr Rect FromQRect(const QRect& r)
+    {
+        return FromSize(r.x(), r.y(), r.width(), r.height());
+    }
     // 64-bit so that far-apart edges cannot overflow.
     constexpr int64_t Width() const { return int64_t{right} - left; }
     constexpr int64_t Height() const { return int64_t{bottom} - top; }

@@ -16,8 +16,10 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class QPainter;
 class QWidget;
 
 namespace quorvane {
@@ -125,6 +127,12 @@ public:
     // text in system colour 20 one pixel right and down, then in system
     // colour 16 in place. Layouts are cached, so repeating a draw is cheap.
     Rect DrawText(const QString& text, const Rect& r, TextFlags flags);
+
+    // --- Anything else --------------------------------------------------------
+    // Runs `draw` with a QPainter on the image (antialiasing off, font set,
+    // pen in the text colour) and ends the painter before returning, e.g.
+    // for style primitives. Nothing runs on an empty surface.
+    void PaintWith(const std::function<void(QPainter&)>& draw);
 
 private:
     uint32_t ToPixel(ColorValue c) const;

@@ -3,6 +3,7 @@
 #include "platform/surface.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
@@ -131,6 +132,24 @@ TEST(SurfaceCopy, TakesTheRenderedPixelsOfAWidget)
     edge.CopyFromWidget(0, 0, 10, 10, nullptr, 0, 0);
     edge.CopyFromWidget(0, 0, 10, 10, &parent, INT32_MAX, INT32_MAX);
     EXPECT_EQ(PixelsOf(edge, Rgb(0, 0, 200)).size(), 25u);
+}
+
+TEST(SurfacePainter, RunsAPainterWithoutAntialiasingAndEndsIt)
+{
+    Surface s(20, 20, kWhite);
+    s.SetTextColor(Rgb(0, 0, 255));
+    s.PaintWith([](QPainter& p) {
+        p.drawLine(0, 0, 19, 7);  // in the text colour
+        p.setBrush(QColor(255, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRect(2, 8, 15, 11));
+    });
+    s.FillRect(Rect{0, 19, 20, 20}, 0);  // the painter is no longer active
+    EXPECT_FALSE(PixelsOf(s, Rgb(0, 0, 255)).empty());
+    EXPECT_EQ(PixelsOf(s, Rgb(0, 0, 255)).size() + PixelsOf(s, Rgb(255, 0, 0)).size() + PixelsOf(s, kWhite).size() +
+                  PixelsOf(s, 0).size(),
+              400u);
+    Surface().PaintWith([](QPainter&) { FAIL() << "ran on an empty surface"; });
 }
 
 }  // namespace
