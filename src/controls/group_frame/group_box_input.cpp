@@ -1,0 +1,216 @@
+// Mouse and drag-and-drop events of the frame, passed on to the host.
+#include "controls/group_frame/event_boundary.h"
+#include "controls/group_frame/group_box.h"
+#include "platform/key_codes.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace quorvane {
+
+namespace {
+enum MouseWhich { kDown, kMove, kUp };
+enum DragState : int16_t { kDragEnter = 0, kDragLeave = 1, kDragOver = 2 };
+}  // namespace
+
+void GroupBox::RaiseMouse(QMouseEvent* event, int which)
+{
+    // Down and up name the button that changed; a move names those held.
+    int16_t button = MouseButtonFromQt(which == kMove ? event->buttons() : Qt::MouseButtons(event->button()));
+    int16_t shift = ShiftStateFromQt(event->modifiers());
+    float x = static_cast<float>(event->position().x());
+    float y = static_cast<float>(event->position().y());
+    switch (which) {
+    case kDown:
+        emit MouseDown(button, shift, x, y);
+        break;
+    case kMove:
+        emit MouseMove(button, shift, x, y);
+        break;
+    default:
+        emit MouseUp(button, shift, x, y);
+        break;
+    }
+}
+
+void GroupBox::mousePressEvent(QMouseEvent* event)
+{
+    AtEventBoundary([&] {
+        if (event->button() == Qt::LeftButton) {
+            pressedInside = true;
+            afterDoubleClick = false;
+        }
+        RaiseMouse(event, kDown);
+    });
+}
+
+void GroupBox::mouseMoveEvent(QMouseEvent* event)
+{
+    AtEventBoundary([&] { RaiseMouse(event, kMove); });
+}
+
+void GroupBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    AtEventBoundary([&] {
+        const bool left = event->button() == Qt::LeftButton;
+        const bool click = left && pressedInside && !afterDoubleClick &&
+                           rect().contains(event->position().toPoint());
+        if (left) {
+            pressedInside = false;
+            afterDoubleClick = false;
+        }
+        QPointer<GroupBox> self(this);
+        RaiseMouse(event, kUp);
+        if (click && self) {
+            emit Click();
+        }
+    });
+}
+
+void GroupBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    AtEventBoundary([&] {
+        if (event->button() != Qt::LeftButton) {
+            RaiseMouse(event, kDown);
+            return;
+        }
+        // The second press of a double click raises DblClick instead of
+        // MouseDown, and its release no Click.
+        pressedInside = true;
+        afterDoubleClick = true;
+        emit DblClick();
+    });
+}
+
+void GroupBox::RaiseDragOver(QDropEvent* event, int16_t state)
+{
+    dragData = event->mimeData();
+    dragPos = event->position();
+    dragButtons = event->buttons();
+    dragModifiers = event->modifiers();
+
+    DataObject data(const_cast<QMimeData*>(event->mimeData()));
+    int32_t effect = EffectFromActions(event->proposedAction());
+    int16_t button = MouseButtonFromQt(event->buttons());
+    int16_t shift = ShiftStateFromQt(event->modifiers());
+    float x = static_cast<float>(event->position().x());
+    float y = static_cast<float>(event->position().y());
+    QPointer<GroupBox> self(this);
+    emit OLEDragOver(data, effect, button, shift, x, y, state);
+    if (!self) {
+        return;
+    }
+    const Qt::DropAction action = ChooseAction(effect, event->possibleActions(), event->proposedAction());
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void GroupBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->ignore();
+    AtEventBoundary([&] { RaiseDragOver(event, kDragEnter); });
+}
+
+void GroupBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->ignore();
+    AtEventBoundary([&] { RaiseDragOver(event, kDragOver); });
+}
+
+void GroupBox::dragLeaveEvent(QDragLeaveEvent*)
+{
+    AtEventBoundary([&] {
+        // Qt's leave carries nothing: the host gets what the last enter or
+        // move carried.
+        DataObject data(const_cast<QMimeData*>(dragData.data()));
+        int32_t effect = kEffectNone;
+        int16_t button = MouseButtonFromQt(dragButtons);
+        int16_t shift = ShiftStateFromQt(dragModifiers);
+        float x = static_cast<float>(dragPos.x());
+        float y = static_cast<float>(dragPos.y());
+        int16_t state = kDragLeave;
+        dragData = nullptr;
+        emit OLEDragOver(data, effect, button, shift, x, y, state);
+    });
+}
+
+void GroupBox::dropEvent(QDropEvent* event)
+{
+    event->ignore();
+    AtEventBoundary([&] {
+        dragData = nullptr;
+        DataObject data(const_cast<QMimeData*>(event->mimeData()));
+        int32_t effect = EffectFromActions(event->proposedAction());
+        int16_t button = MouseButtonFromQt(event->buttons());
+        int16_t shift = ShiftStateFromQt(event->modifiers());
+        float x = static_cast<float>(event->position().x());
+        float y = static_cast<float>(event->position().y());
+        QPointer<GroupBox> self(this);
+        emit OLEDragDrop(data, effect, button, shift, x, y);
+        if (!self) {
+            return;
+        }
+        const Qt::DropAction action = ChooseAction(effect, event->possibleActions(), event->proposedAction());
+        if (action != Qt::IgnoreAction) {
+            event->setDropAction(action);
+            event->accept();
+        }
+    });
+}
+
+void GroupBox::OLEDrag()
+{
+    QPointer<GroupBox> self(this);
+    auto mime = std::make_unique<DeferredMimeData>();
+    // Formats announced without contents are asked for when a target reads
+    // them, which may be deep inside another widget's drop handling.
+    DeferredMimeData* raw = mime.get();
+    raw->onRequest = [self, raw](int16_t format) {
+        AtEventBoundary([&] {
+            if (self) {
+                DataObject data(raw);
+                int16_t f = format;
+                emit self->OLESetData(data, f);
+            }
+        });
+    };
+
+    DataObject data(raw);
+    int32_t allowed = kEffectCopy | kEffectMove;
+    emit OLEStartDrag(data, allowed);
+    if (!self) {
+        return;
+    }
+
+    int32_t effect = kEffectNone;
+    const Qt::DropActions actions = ActionsFromEffect(allowed);
+    // Nothing allowed: the drag ends before it starts.
+    if (actions != Qt::IgnoreAction) {
+        QPointer<QDrag> drag = new QDrag(this);
+        drag->setMimeData(mime.release());
+        connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
+            AtEventBoundary([&] {
+                int32_t feedback = EffectFromActions(action);
+                bool defaultCursors = true;
+                emit OLEGiveFeedback(feedback, defaultCursors);
+            });
+        });
+        const Qt::DropAction done = drag->exec(actions, ChooseAction(allowed, actions, Qt::CopyAction));
+        effect = EffectFromActions(done);
+        if (drag) {
+            drag->deleteLater();
+        }
+    }
+    if (self) {
+        emit OLECompleteDrag(effect);
+    }
+}
+
+}  // namespace quorvane
