@@ -34,14 +34,19 @@ function(quorvane_layer name dir)
 endfunction()
 
 # Adds every folder below DIR that has a CMakeLists.txt (at any depth);
-# those lists do not add subdirectories themselves.
+# those lists do not add subdirectories themselves. Their build folders lie
+# below BINARY_ROOT (default: the build tree's DIR).
 function(quorvane_add_all_subdirs dir)
+  cmake_parse_arguments(A "" "BINARY_ROOT" "" ${ARGN})
+  if(NOT A_BINARY_ROOT)
+    set(A_BINARY_ROOT ${CMAKE_BINARY_DIR}/${dir})
+  endif()
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
   list(SORT lists)
   foreach(list ${lists})
     get_filename_component(sub ${list} DIRECTORY)
-    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${sub})
-    add_subdirectory(${sub} ${CMAKE_BINARY_DIR}/${rel})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/${dir} ${sub})
+    add_subdirectory(${sub} ${A_BINARY_ROOT}/${rel})
   endforeach()
 endfunction()
 
