@@ -1,7 +1,7 @@
 // ping: sends echo requests through the system ping, one child per echo so that
 // each echo gets its own timeout, and reports them in the familiar form.
 #include "common/child_process.h"
-#include "common/host_lookup.h"
+#include "common/host_command_line.h"
 #include "common/stop_signal.h"
 #include "common/tool_options.h"
 #include "ping/echo_reply.h"
@@ -41,22 +41,17 @@ const std::vector<OptionRule> kOptions = {
     {"6"},
 };
 
-int UsageError(const std::string& message)
+void UnknownHost(const std::string& target)
 {
-    if (!message.empty())
-        std::fprintf(stderr, "ping: %s\n", message.c_str());
-    std::fputs(kUsage, stderr);
-    return 1;
+    std::fprintf(stderr, "Ping could not find host %s. Check the name and try again.\n", target.c_str());
 }
 
 std::vector<std::string> EchoCommand(const ParsedOptions& options, const ResolvedHost& host)
 {
     const uint64_t size = options.values.contains("l") ? options.values.at("l") : 32;
     const uint64_t timeoutMs = options.values.contains("w") ? options.values.at("w") : 4000;
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(timeoutMs) / 1000.0);
-    std::vector<std::string> argv = {kSystemPing, host.isIPv6 ? "-6" : "-4", "-n", "-c", "1", "-W", seconds,
-                                     "-s", std::to_string(size)};
+    std::vector<std::string> argv = {kSystemPing, host.isIPv6 ? "-6" : "-4", "-n", "-c", "1", "-W",
+                                     SecondsArgument(timeoutMs), "-s", std::to_string(size)};
     if (options.values.contains("i")) {
         argv.push_back("-t");
         argv.push_back(std::to_string(options.values.at("i")));
@@ -70,38 +65,21 @@ std::vector<std::string> EchoCommand(const ParsedOptions& options, const Resolve
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const ParsedOptions options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), kOptions);
-    if (options.helpRequested) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (!options.ok)
-        return UsageError(options.error);
-    if (options.operands.empty())
-        return UsageError("");
-    if (options.operands.size() > 1)
-        return UsageError("Unexpected argument " + options.operands[1] + ".");
-    if (options.flags.contains("4") && options.flags.contains("6"))
-        return UsageError("Options -4 and -6 exclude each other.");
-
-    const std::string& target = options.operands.front();
-    const AddressFamily family = options.flags.contains("4")   ? AddressFamily::IPv4
-                                 : options.flags.contains("6") ? AddressFamily::IPv6
-                                                               : AddressFamily::Any;
-    const auto host = ResolveHost(target, family);
-    if (!host) {
-        std::fprintf(stderr, "Ping could not find host %s. Check the name and try again.\n", target.c_str());
-        return 1;
-    }
+    const HostCommandLine commandLine = ReadHostCommandLine(argc, argv, kOptions, "ping", kUsage, UnknownHost);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+    const ParsedOptions& options = commandLine.options;
+    const std::string& target = commandLine.target;
+    const ResolvedHost& host = commandLine.host;
 
     InstallStopHandlers();
     const uint64_t size = options.values.contains("l") ? options.values.at("l") : 32;
-    std::printf("\nPinging %s with %llu bytes of data:\n", DescribeTarget(target, *host).c_str(),
+    std::printf("\nPinging %s with %llu bytes of data:\n", DescribeTarget(target, host).c_str(),
                 static_cast<unsigned long long>(size));
 
     const bool untilStopped = options.flags.contains("t");
     const uint64_t count = options.values.contains("n") ? options.values.at("n") : 4;
-    const std::vector<std::string> command = EchoCommand(options, *host);
+    const std::vector<std::string> command = EchoCommand(options, host);
     PingStatistics statistics;
     auto nextSend = std::chrono::steady_clock::now();
     for (uint64_t echo = 0; (untilStopped || echo < count) && !StopRequested(); ++echo) {
@@ -148,7 +126,7 @@ int main(int argc, char** argv)
         }
     }
 
-    for (const std::string& line : statistics.Summary(host->address))
+    for (const std::string& line : statistics.Summary(host.address))
         std::printf("%s\n", line.c_str());
     if (StopSignal() == SIGINT)
         std::printf("Stopped by Ctrl+C.\n");

@@ -1,7 +1,7 @@
 // tracert: traces the route through the system traceroute and reports each hop
 // in the familiar numbered form as it arrives.
 #include "common/child_process.h"
-#include "common/host_lookup.h"
+#include "common/host_command_line.h"
 #include "common/stop_signal.h"
 #include "common/tool_options.h"
 #include "tracert/trace_hop.h"
@@ -34,12 +34,9 @@ const std::vector<OptionRule> kOptions = {
     {"6"},
 };
 
-int UsageError(const std::string& message)
+void UnknownHost(const std::string& target)
 {
-    if (!message.empty())
-        std::fprintf(stderr, "tracert: %s\n", message.c_str());
-    std::fputs(kUsage, stderr);
-    return 1;
+    std::fprintf(stderr, "tracert: cannot resolve the host name %s.\n", target.c_str());
 }
 
 }  // namespace
@@ -47,43 +44,24 @@ int UsageError(const std::string& message)
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const ParsedOptions options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), kOptions);
-    if (options.helpRequested) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (!options.ok)
-        return UsageError(options.error);
-    if (options.operands.empty())
-        return UsageError("");
-    if (options.operands.size() > 1)
-        return UsageError("Unexpected argument " + options.operands[1] + ".");
-    if (options.flags.contains("4") && options.flags.contains("6"))
-        return UsageError("Options -4 and -6 exclude each other.");
-
-    const std::string& target = options.operands.front();
-    const AddressFamily family = options.flags.contains("4")   ? AddressFamily::IPv4
-                                 : options.flags.contains("6") ? AddressFamily::IPv6
-                                                               : AddressFamily::Any;
-    const auto host = ResolveHost(target, family);
-    if (!host) {
-        std::fprintf(stderr, "tracert: cannot resolve the host name %s.\n", target.c_str());
-        return 1;
-    }
+    const HostCommandLine commandLine = ReadHostCommandLine(argc, argv, kOptions, "tracert", kUsage, UnknownHost);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+    const ParsedOptions& options = commandLine.options;
+    const std::string& target = commandLine.target;
+    const ResolvedHost& host = commandLine.host;
 
     InstallStopHandlers();
     const uint64_t maximumHops = options.values.contains("h") ? options.values.at("h") : 30;
     const uint64_t timeoutMs = options.values.contains("w") ? options.values.at("w") : 4000;
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(timeoutMs) / 1000.0);
-    std::vector<std::string> command = {kSystemTraceroute, host->isIPv6 ? "-6" : "-4"};
+    std::vector<std::string> command = {kSystemTraceroute, host.isIPv6 ? "-6" : "-4"};
     if (options.flags.contains("d"))
         command.push_back("-n");
     for (const std::string& arg : {std::string("-m"), std::to_string(maximumHops), std::string("-w"),
-                                   std::string(seconds), std::string("-q"), std::string("3"), host->address})
+                                   SecondsArgument(timeoutMs), std::string("-q"), std::string("3"), host.address})
         command.push_back(arg);
 
-    std::printf("\nTracing route to %s\nover a maximum of %llu hops:\n\n", DescribeTarget(target, *host).c_str(),
+    std::printf("\nTracing route to %s\nover a maximum of %llu hops:\n\n", DescribeTarget(target, host).c_str(),
                 static_cast<unsigned long long>(maximumHops));
 
     ChildProcess child;
