@@ -1,10 +1,7 @@
 #include "platform/checked.h"
 #include "platform/colors.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 using namespace quorvane;
 
@@ -57,13 +54,3 @@ static void BM_TranslateSystem(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TranslateSystem);
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,12 +5,10 @@
 #include "controls/command_runner/utf8_chunks.h"
 #include "platform/process.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QString>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include <fcntl.h>
@@ -99,13 +97,3 @@ void BM_DecodeAndRaiseOneBlock(benchmark::State& state)
 BENCHMARK(BM_DecodeAndRaiseOneBlock);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

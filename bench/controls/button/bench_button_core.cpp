@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 using namespace quorvane;
 
 static void BM_ShiftColor(benchmark::State& state)
@@ -73,13 +71,3 @@ static void BM_OutlineFor(benchmark::State& state)
         benchmark::DoNotOptimize(OutlineFor(type, 100, 30));
 }
 BENCHMARK(BM_OutlineFor)->Arg(2)->Arg(4)->Arg(13);
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
