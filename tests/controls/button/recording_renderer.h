@@ -33,4 +33,17 @@ private:
     std::shared_ptr<RenderLog> log_;
 };
 
+// A renderer that remembers the host, so a test can set the paint memory
+// and interaction flags the way the painting and input code would.
+class HostKeepingRenderer : public RecordingRenderer {
+public:
+    using RecordingRenderer::RecordingRenderer;
+    void CalcTextRects(ButtonRenderHost& b) override
+    {
+        host = &b;
+        RecordingRenderer::CalcTextRects(b);
+    }
+    ButtonRenderHost* host = nullptr;
+};
+
 }  // namespace quorvane

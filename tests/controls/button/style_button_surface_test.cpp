@@ -30,17 +30,6 @@ protected:
     }
 };
 
-class HostKeepingRenderer : public RecordingRenderer {
-public:
-    using RecordingRenderer::RecordingRenderer;
-    void CalcTextRects(ButtonRenderHost& b) override
-    {
-        host = &b;
-        RecordingRenderer::CalcTextRects(b);
-    }
-    ButtonRenderHost* host = nullptr;
-};
-
 // A button at (left, top) on a pattern parent, created through a real site.
 struct Placed {
     Placed(ButtonType type, int left, int top, int w, int h)

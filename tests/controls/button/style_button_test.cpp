@@ -24,19 +24,6 @@ PictureRef Pic(PictureType type)
     return Picture::FromImage(img, type);
 }
 
-// A renderer that remembers the host, so a test can set the paint memory
-// and interaction flags the way the painting and input code would.
-class HostKeepingRenderer : public RecordingRenderer {
-public:
-    using RecordingRenderer::RecordingRenderer;
-    void CalcTextRects(ButtonRenderHost& b) override
-    {
-        host = &b;
-        RecordingRenderer::CalcTextRects(b);
-    }
-    ButtonRenderHost* host = nullptr;
-};
-
 // One button on a recording site, logging renderer calls and change notices.
 struct Rig {
     explicit Rig(bool userMode = true)
