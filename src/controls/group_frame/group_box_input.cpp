@@ -14,6 +14,25 @@ namespace quorvane {
 namespace {
 enum MouseWhich { kDown, kMove, kUp };
 enum DragState : int16_t { kDragEnter = 0, kDragLeave = 1, kDragOver = 2 };
+
+// What an enter, move or drop hands the host; each is a reference it may change.
+struct DropArgs {
+    explicit DropArgs(const QDropEvent* event)
+        : data(const_cast<QMimeData*>(event->mimeData())),
+          effect(EffectFromActions(event->proposedAction())),
+          button(MouseButtonFromQt(event->buttons())),
+          shift(ShiftStateFromQt(event->modifiers())),
+          x(static_cast<float>(event->position().x())),
+          y(static_cast<float>(event->position().y()))
+    {
+    }
+    DataObject data;
+    int32_t effect;
+    int16_t button;
+    int16_t shift;
+    float x;
+    float y;
+};
 }  // namespace
 
 void GroupBox::RaiseMouse(QMouseEvent* event, int which)
@@ -92,18 +111,13 @@ void GroupBox::RaiseDragOver(QDropEvent* event, int16_t state)
     dragButtons = event->buttons();
     dragModifiers = event->modifiers();
 
-    DataObject data(const_cast<QMimeData*>(event->mimeData()));
-    int32_t effect = EffectFromActions(event->proposedAction());
-    int16_t button = MouseButtonFromQt(event->buttons());
-    int16_t shift = ShiftStateFromQt(event->modifiers());
-    float x = static_cast<float>(event->position().x());
-    float y = static_cast<float>(event->position().y());
+    DropArgs args(event);
     QPointer<GroupBox> self(this);
-    emit OLEDragOver(data, effect, button, shift, x, y, state);
+    emit OLEDragOver(args.data, args.effect, args.button, args.shift, args.x, args.y, state);
     if (!self) {
         return;
     }
-    const Qt::DropAction action = ChooseAction(effect, event->possibleActions(), event->proposedAction());
+    const Qt::DropAction action = ChooseAction(args.effect, event->possibleActions(), event->proposedAction());
     if (action == Qt::IgnoreAction) {
         event->ignore();
         return;
@@ -146,18 +160,13 @@ void GroupBox::dropEvent(QDropEvent* event)
     event->ignore();
     AtEventBoundary([&] {
         dragData = nullptr;
-        DataObject data(const_cast<QMimeData*>(event->mimeData()));
-        int32_t effect = EffectFromActions(event->proposedAction());
-        int16_t button = MouseButtonFromQt(event->buttons());
-        int16_t shift = ShiftStateFromQt(event->modifiers());
-        float x = static_cast<float>(event->position().x());
-        float y = static_cast<float>(event->position().y());
+        DropArgs args(event);
         QPointer<GroupBox> self(this);
-        emit OLEDragDrop(data, effect, button, shift, x, y);
+        emit OLEDragDrop(args.data, args.effect, args.button, args.shift, args.x, args.y);
         if (!self) {
             return;
         }
-        const Qt::DropAction action = ChooseAction(effect, event->possibleActions(), event->proposedAction());
+        const Qt::DropAction action = ChooseAction(args.effect, event->possibleActions(), event->proposedAction());
         if (action != Qt::IgnoreAction) {
             event->setDropAction(action);
             event->accept();
