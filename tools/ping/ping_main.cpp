@@ -69,12 +69,11 @@ int main(int argc, char** argv)
     if (commandLine.exitCode)
         return *commandLine.exitCode;
     const ParsedOptions& options = commandLine.options;
-    const std::string& target = commandLine.target;
     const ResolvedHost& host = commandLine.host;
 
     InstallStopHandlers();
     const uint64_t size = options.values.contains("l") ? options.values.at("l") : 32;
-    std::printf("\nPinging %s with %llu bytes of data:\n", DescribeTarget(target, host).c_str(),
+    std::printf("\nPinging %s with %llu bytes of data:\n", DescribeTarget(commandLine.target, host).c_str(),
                 static_cast<unsigned long long>(size));
 
     const bool untilStopped = options.flags.contains("t");

@@ -48,7 +48,6 @@ int main(int argc, char** argv)
     if (commandLine.exitCode)
         return *commandLine.exitCode;
     const ParsedOptions& options = commandLine.options;
-    const std::string& target = commandLine.target;
     const ResolvedHost& host = commandLine.host;
 
     InstallStopHandlers();
@@ -61,8 +60,8 @@ int main(int argc, char** argv)
                                    SecondsArgument(timeoutMs), std::string("-q"), std::string("3"), host.address})
         command.push_back(arg);
 
-    std::printf("\nTracing route to %s\nover a maximum of %llu hops:\n\n", DescribeTarget(target, host).c_str(),
-                static_cast<unsigned long long>(maximumHops));
+    std::printf("\nTracing route to %s\nover a maximum of %llu hops:\n\n",
+                DescribeTarget(commandLine.target, host).c_str(), static_cast<unsigned long long>(maximumHops));
 
     ChildProcess child;
     std::string error;
