@@ -55,6 +55,14 @@ bool StyleButton::DisplayAsDefault() const
     return site_ && site_->DisplayAsDefault();
 }
 
+// The tail of every colour writer: working colours, a forced repaint, the notice.
+void StyleButton::RecolorAndNotify(const char* key)
+{
+    SetColors();
+    Redraw(st_.lastState, true);
+    Notify(key);
+}
+
 void StyleButton::Notify(const char* key)
 {
     if (site_)
@@ -199,17 +207,13 @@ void StyleButton::SetBackColor(ColorValue value)
     st_.props.backColor = value;
     if (DesignMode())
         st_.props.backOver = value;
-    SetColors();
-    Redraw(st_.lastState, true);
-    Notify("BCOL");
+    RecolorAndNotify("BCOL");
 }
 
 void StyleButton::SetBackOver(ColorValue value)
 {
     st_.props.backOver = value;
-    SetColors();
-    Redraw(st_.lastState, true);
-    Notify("BCOLO");
+    RecolorAndNotify("BCOLO");
 }
 
 void StyleButton::SetForeColor(ColorValue value)
@@ -217,25 +221,19 @@ void StyleButton::SetForeColor(ColorValue value)
     st_.props.foreColor = value;
     if (DesignMode())
         st_.props.foreOver = value;
-    SetColors();
-    Redraw(st_.lastState, true);
-    Notify("FCOL");
+    RecolorAndNotify("FCOL");
 }
 
 void StyleButton::SetForeOver(ColorValue value)
 {
     st_.props.foreOver = value;
-    SetColors();
-    Redraw(st_.lastState, true);
-    Notify("FCOLO");
+    RecolorAndNotify("FCOLO");
 }
 
 void StyleButton::SetMaskColor(ColorValue value)
 {
     st_.props.maskColor = value;
-    SetColors();
-    Redraw(st_.lastState, true);
-    Notify("MCOL");
+    RecolorAndNotify("MCOL");
 }
 
 void StyleButton::SetMousePointer(int32_t value)
@@ -270,9 +268,7 @@ void StyleButton::SetHandPointer(bool value)
 void StyleButton::SetSoftBevel(bool value)
 {
     st_.props.softBevel = value;
-    SetColors();
-    Redraw(st_.lastState, true);
-    Notify("SOFT");
+    RecolorAndNotify("SOFT");
 }
 
 void StyleButton::SetPictureNormal(const PictureRef& value)

@@ -138,6 +138,7 @@ private:
     void CalcPicSize();
     void SetAccessKey();
     void Notify(const char* key);
+    void RecolorAndNotify(const char* key);
     bool DesignMode() const;
 
     void UseFont(const FontRef& font);
