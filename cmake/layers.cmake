@@ -58,7 +58,7 @@ function(quorvane_test name)
   if(T_NO_QT)
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   else()
-    target_link_libraries(${name} PRIVATE quorvane_test_main GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test ${T_LIBS})
+    target_link_libraries(${name} PRIVATE quorvane_test_main quorvane_test_support GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test ${T_LIBS})
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${name} PRIVATE
@@ -89,4 +89,14 @@ function(quorvane_bench name)
   target_compile_definitions(${name} PRIVATE
     QUORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUORVANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# A console tool the command runner finds first on the child's PATH: it goes to
+# libexec, which holds the console tools and nothing else.
+function(quorvane_console_tool target output_name)
+  add_executable(${target} ${ARGN})
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${output_name}
+    RUNTIME_OUTPUT_DIRECTORY ${QUORVANE_LIBEXEC_DIR})
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quorvane)
 endfunction()

@@ -1,10 +1,10 @@
 // Lookup speed of the address locator. With QUORVANE_MMDB naming the data set's binary edition
 // (bench/locate/run-locate.sh fetches it), the binary-format reader runs beside ours.
 
-#include "app/locator/address_number.h"
-#include "app/locator/get_country_from_ip.h"
-#include "app/locator/range_database.h"
-#include "app/locator/range_table.h"
+#include "locator/address_number.h"
+#include "locator/get_country_from_ip.h"
+#include "locator/range_database.h"
+#include "locator/range_table.h"
 
 #include <benchmark/benchmark.h>
 #include <maxminddb.h>

@@ -1,7 +1,7 @@
 #include "app/form1.h"
 
-#include "app/locator/address_text.h"
-#include "app/locator/get_country_from_ip.h"
+#include "locator/address_text.h"
+#include "locator/get_country_from_ip.h"
 #include "app/resources/pictures.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    // The address locator (app/locator/), on the GPS.db beside the executable.
+    // The address locator (src/locator/), on the GPS.db beside the executable.
     int16_t CharCount(const QString& text, const QString& substring) const;
     QVariant GetCountryFromIP(const QString& address, const QString& column) const;
 };

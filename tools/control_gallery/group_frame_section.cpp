@@ -3,7 +3,7 @@
 #include "gallery.h"
 
 #include "controls/group_frame/group_box.h"
-#include "platform/recording_site.h"
+#include "support/recording_site.h"
 
 namespace quorvane::gallery {
 

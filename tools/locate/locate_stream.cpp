@@ -1,6 +1,6 @@
 #include "locate_stream.h"
 
-#include "app/locator/address_number.h"
+#include "locator/address_number.h"
 #include "platform/checked.h"
 
 #include <cerrno>

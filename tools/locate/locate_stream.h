@@ -2,8 +2,8 @@
 // The answers of the command-line locator, one line per address: the address as given, a tab,
 // the code, a tab, the country; a malformed or unknown address gets two empty fields.
 
-#include "app/locator/range_database.h"
-#include "app/locator/range_table.h"
+#include "locator/range_database.h"
+#include "locator/range_table.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
 // quorvane-locate: the address locator on the command line, with the same lookup and database
 // as the program.
 
-#include "app/locator/attribution.h"
-#include "app/locator/database_path.h"
-#include "app/locator/locator_error.h"
+#include "locator/attribution.h"
+#include "locator/database_path.h"
+#include "locator/locator_error.h"
 #include "locate_stream.h"
 
 #include <cstdio>

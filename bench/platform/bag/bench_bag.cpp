@@ -1,7 +1,7 @@
 // Reading and writing a host's form data: ten button-like controls with the
 // full set of keys and a 32 x 32 picture each, as the main window holds them.
 
-#include "platform/form_data.h"
+#include "platform/bag/form_data.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

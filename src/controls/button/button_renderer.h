@@ -5,7 +5,7 @@
 // it. Tests plug in a renderer that records the calls.
 
 #include "controls/button/button_state.h"
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 #include <cstdint>
 

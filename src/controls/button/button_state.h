@@ -6,9 +6,9 @@
 #include "controls/button/color_scheme.h"
 #include "controls/button/enums.h"
 #include "platform/colors.h"
-#include "platform/font_object.h"
-#include "platform/picture.h"
-#include "platform/rect.h"
+#include "platform/bag/font_object.h"
+#include "platform/bag/picture.h"
+#include "platform/surface/rect.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "controls/button/persistence.h"
 
 #include "platform/checked.h"
-#include "platform/persist_error.h"
+#include "platform/bag/persist_error.h"
 
 namespace quorvane {
 

@@ -4,7 +4,7 @@
 // ButtonProperties, so a bag that fails to read changes nothing.
 
 #include "controls/button/button_state.h"
-#include "platform/property_bag.h"
+#include "platform/bag/property_bag.h"
 
 namespace quorvane {
 

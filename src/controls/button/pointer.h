@@ -1,7 +1,7 @@
 #pragma once
 // Mouse pointer shape numbers as the widget's cursor, and the hand pointer.
 
-#include "platform/picture.h"
+#include "platform/bag/picture.h"
 
 #include <QCursor>
 

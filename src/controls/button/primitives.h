@@ -5,7 +5,7 @@
 // range raises OverflowError instead of wrapping.
 
 #include "controls/button/button_state.h"
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // the outline that becomes the widget's mask (painting and clicks follow it).
 
 #include "controls/button/enums.h"
-#include "platform/rect.h"
-#include "platform/region.h"
+#include "platform/surface/rect.h"
+#include "platform/widget/region.h"
 
 #include <cstdint>
 

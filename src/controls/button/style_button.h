@@ -6,9 +6,9 @@
 
 #include "controls/button/button_renderer.h"
 #include "controls/button/button_state.h"
-#include "platform/control_site.h"
-#include "platform/control_widget.h"
-#include "platform/property_bag.h"
+#include "platform/widget/control_site.h"
+#include "platform/widget/control_widget.h"
+#include "platform/bag/property_bag.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "controls/command_runner/read_output.h"
 
 #include "controls/command_runner/utf8_chunks.h"
-#include "platform/process.h"
-#include "platform/tools_directory.h"
+#include "platform/process/process.h"
+#include "platform/process/tools_directory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // state. It uses the surface's background colour, text colour, font and pen
 // width; it touches no widget, so every look can be drawn offscreen.
 
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 #include <QString>
 

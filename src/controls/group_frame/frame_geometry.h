@@ -3,7 +3,7 @@
 // caption's measured size and the control's size (pixels; right and bottom
 // exclusive).
 
-#include "platform/rect.h"
+#include "platform/surface/rect.h"
 
 namespace quorvane {
 

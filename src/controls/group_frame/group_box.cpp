@@ -1,10 +1,10 @@
 #include "controls/group_frame/group_box.h"
 
 #include "controls/group_frame/draw_group_frame.h"
-#include "controls/group_frame/event_boundary.h"
+#include "platform/widget/event_boundary.h"
 #include "controls/group_frame/visual_style.h"
 #include "platform/checked.h"
-#include "platform/control_site.h"
+#include "platform/widget/control_site.h"
 
 #include <QApplication>
 #include <QMessageBox>

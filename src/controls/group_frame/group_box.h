@@ -9,8 +9,8 @@
 
 #include "controls/group_frame/data_object.h"
 #include "platform/colors.h"
-#include "platform/control_widget.h"
-#include "platform/font_object.h"
+#include "platform/widget/control_widget.h"
+#include "platform/bag/font_object.h"
 
 #include <QPointer>
 #include <QString>

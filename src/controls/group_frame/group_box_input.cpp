@@ -1,7 +1,7 @@
 // Mouse and drag-and-drop events of the frame, passed on to the host.
-#include "controls/group_frame/event_boundary.h"
+#include "platform/widget/event_boundary.h"
 #include "controls/group_frame/group_box.h"
-#include "platform/key_codes.h"
+#include "platform/widget/key_codes.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>

@@ -1,9 +1,9 @@
 #include "controls/group_frame/group_box.h"
 
 #include "platform/checked.h"
-#include "platform/control_site.h"
-#include "platform/persist_error.h"
-#include "platform/property_bag.h"
+#include "platform/widget/control_site.h"
+#include "platform/bag/persist_error.h"
+#include "platform/bag/property_bag.h"
 
 namespace quorvane {
 

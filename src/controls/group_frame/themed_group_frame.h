@@ -1,7 +1,7 @@
 #pragma once
 // The themed frame and caption, drawn by the running QStyle.
 
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 #include <QRect>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "controls/button/persistence.h"
 
-#include "platform/persist_error.h"
+#include "platform/bag/persist_error.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "controls/button/style_button.h"
 
-#include "platform/widget_site.h"
-#include "qt_printers.h"
+#include "platform/widget/widget_site.h"
+#include "support/qt_printers.h"
 #include "recording_renderer.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "controls/button/pointer.h"
 #include "platform/checked.h"
-#include "platform/persist_error.h"
-#include "platform/recording_site.h"
-#include "qt_printers.h"
+#include "platform/bag/persist_error.h"
+#include "support/recording_site.h"
+#include "support/qt_printers.h"
 #include "recording_renderer.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // ReadOutput against real child processes of /bin/sh (or $ComSpec).
 #include "runner_fixture.h"
 
-#include "platform/child_reaper.h"
+#include "platform/process/child_reaper.h"
 
 #include <QElapsedTimer>
 #include <QMetaMethod>

@@ -1,7 +1,7 @@
 // The classic and flat looks, pixel by pixel, on an offscreen surface.
 #include "controls/group_frame/draw_group_frame.h"
 #include "platform/checked.h"
-#include "platform/font_object.h"
+#include "platform/bag/font_object.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>

@@ -3,9 +3,10 @@
 #include "controls/group_frame/group_box.h"
 #include "controls/group_frame/visual_style.h"
 #include "platform/checked.h"
-#include "platform/persist_error.h"
-#include "platform/property_bag.h"
-#include "platform/recording_site.h"
+#include "platform/bag/persist_error.h"
+#include "platform/bag/property_bag.h"
+#include "support/recording_site.h"
+#include "support/scopes.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -23,21 +24,10 @@
 namespace quorvane {
 namespace {
 
+using test::StyleScope;
+
 constexpr ColorValue kJunk = Rgb(1, 2, 3);
 
-// Restores the application's style after a test that switches it.
-class StyleScope {
-public:
-    explicit StyleScope(const char* name) : previous(QApplication::style()->name())
-    {
-        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(name)));
-    }
-    ~StyleScope() { QApplication::setStyle(QStyleFactory::create(previous)); }
-    void Switch(const char* name) { QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(name))); }
-
-private:
-    QString previous;
-};
 
 class GroupBoxTest : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
 // The themed look through the running style: geometry kept, keyboard cues.
 #include "controls/group_frame/draw_group_frame.h"
 #include "platform/checked.h"
-#include "platform/font_object.h"
+#include "platform/bag/font_object.h"
 
 #include <QProxyStyle>
 #include <QStyleFactory>

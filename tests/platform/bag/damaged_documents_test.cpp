@@ -1,7 +1,7 @@
 #include "platform/bag/bag_fixtures.h"
-#include "platform/form_data.h"
-#include "platform/persist_error.h"
-#include "platform/property_bag.h"
+#include "platform/bag/form_data.h"
+#include "platform/bag/persist_error.h"
+#include "platform/bag/property_bag.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/font_object.h"
+#include "platform/bag/font_object.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "platform/bag/bag_fixtures.h"
 #include "platform/checked.h"
-#include "platform/form_data.h"
-#include "platform/persist_error.h"
-#include "platform/picture.h"
+#include "platform/bag/form_data.h"
+#include "platform/bag/persist_error.h"
+#include "platform/bag/picture.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "platform/bag/bag_fixtures.h"
-#include "platform/persist_error.h"
-#include "platform/property_bag.h"
+#include "platform/bag/persist_error.h"
+#include "platform/bag/property_bag.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "platform/tools_directory.h"
+#include "platform/process/tools_directory.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 // Small readers over a Surface for the pixel tests.
 
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 #include <set>
 #include <utility>

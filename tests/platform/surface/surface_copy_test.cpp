@@ -1,6 +1,6 @@
 #include "pixel_helpers.h"
 
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "pixel_helpers.h"
 
-#include "platform/fonts.h"
-#include "platform/surface.h"
+#include "platform/surface/fonts.h"
+#include "platform/surface/surface.h"
 
 #include <QApplication>
 #include <QFontInfo>

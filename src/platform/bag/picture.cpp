@@ -1,0 +1,108 @@
+#include "platform/bag/picture.h"
+
+#include "platform/checked.h"
+#include "platform/bag/persist_error.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace quorvane {
+
+namespace {
+
+// num / den to the nearest integer, halves to even; den > 0.
+int32_t DivideHalfEven(int64_t num, int64_t den)
+{
+    int64_t q = num / den;
+    int64_t r = num % den;
+    if (r < 0) {
+        r += den;
+        --q;
+    }
+    if (2 * r > den || (2 * r == den && (q & 1) != 0))
+        ++q;
+    return ToInt32(q);
+}
+
+constexpr int64_t kHimetricPerInch = 2540;
+constexpr int64_t kPixelsPerInch = 96;
+
+PictureRef FromReader(QImageReader& reader, const QString& origin, const QString& key)
+{
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    QImage image = reader.read();
+    if (image.isNull())
+        throw PersistError(origin, key,
+                           QStringLiteral("not a readable image (%1)").arg(reader.errorString()));
+    return Picture::FromImage(image, format == "ico" ? PictureType::Icon : PictureType::Bitmap);
+}
+
+}  // namespace
+
+int32_t PixelsToHimetric(int32_t pixels)
+{
+    return DivideHalfEven(int64_t{pixels} * kHimetricPerInch, kPixelsPerInch);
+}
+
+int32_t HimetricToPixels(int32_t himetric)
+{
+    return DivideHalfEven(int64_t{himetric} * kPixelsPerInch, kHimetricPerInch);
+}
+
+PictureRef Picture::FromImage(const QImage& image, PictureType type)
+{
+    std::shared_ptr<Picture> picture(new Picture);
+    if (image.isNull() || type == PictureType::None)
+        return picture;
+    picture->type = type;
+    picture->image = image.convertToFormat(QImage::Format_ARGB32);
+    picture->width = PixelsToHimetric(image.width());
+    picture->height = PixelsToHimetric(image.height());
+    return picture;
+}
+
+PictureRef Picture::Empty()
+{
+    return PictureRef(new Picture);
+}
+
+PictureRef Picture::Load(const QString& path, const QString& key)
+{
+    QFileInfo info(path);
+    if (!info.exists())
+        throw PersistError(path, key, QStringLiteral("picture file not found"));
+    if (!info.isFile())
+        throw PersistError(path, key, QStringLiteral("picture path is not a file"));
+    QImageReader reader(path);
+    return FromReader(reader, path, key);
+}
+
+PictureRef Picture::Decode(const QByteArray& bytes, const QString& origin, const QString& key)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return FromReader(reader, origin, key);
+}
+
+bool Picture::SameAs(const Picture& other) const
+{
+    return type == other.type && width == other.width && height == other.height &&
+           image == other.image;
+}
+
+QByteArray Picture::EncodePng() const
+{
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace quorvane

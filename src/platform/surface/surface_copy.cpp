@@ -1,0 +1,79 @@
+#include "platform/surface/surface.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+
+namespace quorvane {
+
+void Surface::CopyFrom(int32_t dx, int32_t dy, int32_t w, int32_t h, const Surface& source, int32_t sx, int32_t sy)
+{
+    if (&source == this) {
+        // Overlapping blocks: copy from a snapshot of the source block.
+        const QImage block = Copy(Rect::FromSize(sx, sy, w, h));
+        const int64_t ox = std::max(sx, 0) - int64_t{sx};
+        const int64_t oy = std::max(sy, 0) - int64_t{sy};
+        CopyFrom(SaturateToInt32(dx + ox), SaturateToInt32(dy + oy), block.width(), block.height(), block, 0, 0);
+        return;
+    }
+    CopyFrom(dx, dy, w, h, source.image_, sx, sy);
+}
+
+void Surface::CopyFrom(int32_t dx, int32_t dy, int32_t w, int32_t h, const QImage& source, int32_t sx, int32_t sy)
+{
+    if (IsEmpty() || source.isNull() || w <= 0 || h <= 0)
+        return;
+    // Clip the block against both images in 64-bit, then copy rows.
+    int64_t x0 = 0, y0 = 0, x1 = w, y1 = h;  // block-relative
+    x0 = std::max({x0, -int64_t{dx}, -int64_t{sx}});
+    y0 = std::max({y0, -int64_t{dy}, -int64_t{sy}});
+    x1 = std::min({x1, int64_t{Width()} - dx, int64_t{source.width()} - sx});
+    y1 = std::min({y1, int64_t{Height()} - dy, int64_t{source.height()} - sy});
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const QImage src = (source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32)
+                           ? source
+                           : source.convertToFormat(QImage::Format_RGB32);
+    const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
+    for (int64_t y = y0; y < y1; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(src.constScanLine(static_cast<int>(sy + y))) + sx + x0;
+        auto* to = reinterpret_cast<uint32_t*>(image_.scanLine(static_cast<int>(dy + y))) + dx + x0;
+        std::memcpy(to, from, bytes);
+        if (src.format() == QImage::Format_ARGB32) {
+            for (int64_t i = 0; i < x1 - x0; ++i)
+                to[i] |= 0xFF000000u;  // no alpha on a surface
+        }
+    }
+}
+
+void Surface::CopyFromWidget(int32_t dx, int32_t dy, int32_t w, int32_t h, QWidget* widget, int32_t sx, int32_t sy)
+{
+    if (widget == nullptr || IsEmpty() || w <= 0 || h <= 0)
+        return;
+    const QRect wanted = Rect{0, 0, widget->width(), widget->height()}.Intersect(Rect::FromSize(sx, sy, w, h)).ToQRect();
+    if (wanted.isEmpty())
+        return;
+    QImage grabbed(wanted.size(), QImage::Format_RGB32);
+    grabbed.setDotsPerMeterX(3780);
+    grabbed.setDotsPerMeterY(3780);
+    grabbed.fill(Qt::black);
+    {
+        QPainter painter(&grabbed);
+        widget->render(&painter, QPoint(0, 0), QRegion(wanted),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    CopyFrom(SaturateToInt32(dx + (int64_t{wanted.x()} - sx)), SaturateToInt32(dy + (int64_t{wanted.y()} - sy)),
+             wanted.width(), wanted.height(), grabbed, 0, 0);
+}
+
+QImage Surface::Copy(const Rect& r) const
+{
+    const Rect clip = r.Intersect(Bounds());
+    if (clip.IsEmpty())
+        return QImage();
+    return image_.copy(clip.ToQRect());
+}
+
+}  // namespace quorvane

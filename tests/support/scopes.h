@@ -1,0 +1,42 @@
+#pragma once
+// Tests that change application-wide state put it back even when an
+// assertion ends the test early.
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QString>
+
+namespace quorvane::test {
+
+class StyleScope {
+public:
+    explicit StyleScope(const char* name) : previous_(QApplication::style()->name())
+    {
+        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(name)));
+    }
+    ~StyleScope() { QApplication::setStyle(QStyleFactory::create(previous_)); }
+    void Switch(const char* name) { QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(name))); }
+    StyleScope(const StyleScope&) = delete;
+    StyleScope& operator=(const StyleScope&) = delete;
+
+private:
+    QString previous_;
+};
+
+class PaletteScope {
+public:
+    explicit PaletteScope(const QPalette& palette) : previous_(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
+    ~PaletteScope() { QApplication::setPalette(previous_); }
+    PaletteScope(const PaletteScope&) = delete;
+    PaletteScope& operator=(const PaletteScope&) = delete;
+
+private:
+    QPalette previous_;
+};
+
+}  // namespace quorvane::test
