@@ -127,6 +127,22 @@ void Form1::SetKeyboardOrder()
 
 void Form1::ConnectHandlers()
 {
+    // Enter in an address or coordinate box clicks that page's button, as
+    // its access key would: only while the button is enabled.
+    const auto enterClicks = [this](QLineEdit* box, StyleButton* button, void (Form1::*click)()) {
+        connect(box, &QLineEdit::returnPressed, this, [this, button, click] {
+            AtEventBoundary([&] {
+                if (button->Enabled())
+                    (this->*click)();
+            });
+        });
+    };
+    enterClicks(c_.Text1, c_.styleButton1, &Form1::TrackCoordinatesClick);
+    enterClicks(c_.Text2, c_.styleButton1, &Form1::TrackCoordinatesClick);
+    enterClicks(c_.Text3, c_.styleButton4, &Form1::LocateClick);
+    enterClicks(c_.Text6, c_.styleButton3, &Form1::TraceClick);
+    enterClicks(c_.txtCommand, c_.cmdExecute, &Form1::PingClick);
+
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { AtEventBoundary([this] { StopOnEscape(); }); });
     MakeClickable(c_.Label18, [this] { ShowPage(Page::Trace); });
