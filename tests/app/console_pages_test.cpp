@@ -183,6 +183,7 @@ TEST_F(ConsolePages, BlocksReachAllThreeBoxesWithTheirLineEnds)
     // Our own "ipconfig": a CR LF split by a pause, a lone CR, LF-only lines.
     WriteScript(script, "#!/bin/sh\nprintf 'a\\r'; sleep 0.2; printf '\\nb\\rc\\nd\\n'\n");
     form.Controls().ReadOutput1->SetToolsDirectory(dir.path());
+    form.show();  // all pages stacked and shown: every box has a screen
     c.Text5->Append(QStringLiteral("old\r\n"));
     form.DetectIpSettingsClick();
     for (OutputBox* box : c.OutputBoxes()) {
@@ -319,6 +320,43 @@ TEST_F(ConsolePages, OutputBoxFollowsTheEndOnlyWhenThere)
     box->Flush();
     EXPECT_EQ(bar->value(), 10);
     EXPECT_GT(bar->maximum(), 10);
+}
+
+}  // namespace
+}  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+TEST(OutputBox, ScreenCatchesUpInSlicesAndClearEmptiesBoth)
+{
+    QWidget host;
+    OutputBox* box = new OutputBox(&host);
+    host.show();
+    QString text;
+    for (int i = 0; text.size() < 3 * OutputBox::kSliceChars; ++i)
+        text += QStringLiteral("64 bytes from 127.0.0.1: icmp_seq=%1\r\n").arg(i);
+    box->Append(text);
+    EXPECT_EQ(box->Text(), text);  // the text is complete at once
+    box->Flush();
+    EXPECT_TRUE(box->HasPending());  // one slice on the screen, the rest follows
+    EXPECT_LT(box->document()->characterCount(), text.size());
+    QTRY_VERIFY(!box->HasPending());
+    EXPECT_EQ(box->document()->toPlainText(), QString(text).remove(QLatin1Char('\r')));
+
+    // A hidden box keeps its screen for when it is shown.
+    box->hide();
+    box->Append(QStringLiteral("hidden\r\n"));
+    box->Flush();
+    EXPECT_FALSE(box->document()->toPlainText().endsWith(QStringLiteral("hidden\n")));
+    box->show();
+    EXPECT_TRUE(box->document()->toPlainText().endsWith(QStringLiteral("hidden\n")));
+
+    box->Append(text);
+    box->Clear();
+    EXPECT_TRUE(box->Text().isEmpty());
+    EXPECT_TRUE(box->document()->isEmpty());
+    EXPECT_FALSE(box->HasPending());
 }
 
 }  // namespace
