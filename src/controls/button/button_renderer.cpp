@@ -1,15 +1,18 @@
 #include "controls/button/button_renderer.h"
 
+#include "controls/button/caption_layout.h"
+#include "controls/button/picture_layout.h"
+
 namespace quorvane {
 
 PictureSize ButtonRenderer::CalcPicSize(const ButtonState& state) const
 {
-    return PictureSize{state.layout.picWidth, state.layout.picHeight};
+    return quorvane::CalcPicSize(state.props.pictureNormal);
 }
 
-CaptionLayout ButtonRenderer::CalcTextRects(const ButtonState& state, const QFont&) const
+CaptionLayout ButtonRenderer::CalcTextRects(const ButtonState& state, const QFont& font) const
 {
-    return state.layout;
+    return quorvane::CalcTextRects(state, font);
 }
 
 int32_t ButtonRenderer::Paint(const PaintFrame& frame, Surface&) const
