@@ -123,6 +123,19 @@ public:
     // button was first shown as one.
     const Surface* Backdrop() const { return backdrop_.get(); }
 
+signals:
+    // The events, in their order. Arguments are references: connect directly,
+    // and the button goes on with what the handler left in them.
+    void Click();
+    void MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void KeyPress(int16_t& KeyAscii);
+    void KeyDown(int16_t& KeyCode, int16_t& Shift);
+    void KeyUp(int16_t& KeyCode, int16_t& Shift);
+    void MouseOver();
+    void MouseOut();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
