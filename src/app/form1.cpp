@@ -127,21 +127,28 @@ void Form1::SetKeyboardOrder()
 
 void Form1::ConnectHandlers()
 {
-    // Enter in an address or coordinate box clicks that page's button, as
-    // its access key would: only while the button is enabled.
-    const auto enterClicks = [this](QLineEdit* box, StyleButton* button, void (Form1::*click)()) {
-        connect(box, &QLineEdit::returnPressed, this, [this, button, click] {
-            AtEventBoundary([&] {
-                if (button->Enabled())
-                    (this->*click)();
-            });
+    const auto onClick = [this](StyleButton* button, void (Form1::*handler)()) {
+        connect(button, &StyleButton::Click, this, [this, handler] { AtEventBoundary([&] { (this->*handler)(); }); });
+    };
+    onClick(c_.styleButton1, &Form1::TrackCoordinatesClick);
+    onClick(c_.styleButton2, &Form1::DetectIpSettingsClick);
+    onClick(c_.styleButton3, &Form1::TraceClick);
+    onClick(c_.styleButton4, &Form1::LocateClick);
+    onClick(c_.cmdExecute, &Form1::PingClick);
+
+    // Enter in an address or coordinate box clicks that page's button as its
+    // access key would: only while it is enabled, Click without mouse events.
+    const auto enterClicks = [this](QLineEdit* box, StyleButton* button) {
+        connect(box, &QLineEdit::returnPressed, button, [button] {
+            if (button->Enabled())
+                emit button->Click();
         });
     };
-    enterClicks(c_.Text1, c_.styleButton1, &Form1::TrackCoordinatesClick);
-    enterClicks(c_.Text2, c_.styleButton1, &Form1::TrackCoordinatesClick);
-    enterClicks(c_.Text3, c_.styleButton4, &Form1::LocateClick);
-    enterClicks(c_.Text6, c_.styleButton3, &Form1::TraceClick);
-    enterClicks(c_.txtCommand, c_.cmdExecute, &Form1::PingClick);
+    enterClicks(c_.Text1, c_.styleButton1);
+    enterClicks(c_.Text2, c_.styleButton1);
+    enterClicks(c_.Text3, c_.styleButton4);
+    enterClicks(c_.Text6, c_.styleButton3);
+    enterClicks(c_.txtCommand, c_.cmdExecute);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { AtEventBoundary([this] { StopOnEscape(); }); });

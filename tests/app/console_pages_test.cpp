@@ -4,6 +4,7 @@
 #include "app/console_pages.h"
 #include "app/form1.h"
 #include "app/output_box.h"
+#include "controls/button/style_button.h"
 #include "controls/command_runner/read_output.h"
 #include "controls/command_runner/runner_fixture.h"
 #include "support/scopes.h"
@@ -138,7 +139,7 @@ TEST_F(ConsolePages, InterpreterGetsTheQuotedText)
     c.Text6->setText(QStringLiteral("127.0.0.1 -d"));
     form.TraceClick();
     EXPECT_EQ(Recorded(), QStringLiteral(" tracert '127.0.0.1' '-d'"));
-    form.DetectIpSettingsClick();
+    emit c.styleButton2->Click();
     EXPECT_EQ(Recorded(), QStringLiteral("ipconfig /all"));
 }
 

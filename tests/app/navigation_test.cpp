@@ -134,6 +134,29 @@ TEST(Navigation, ASwitchGivesNoControlTheFocus)
     EXPECT_TRUE(c.txtCommand->hasFocus());
 }
 
+// The GPS button's Click, and Enter in either coordinate box, plot; Enter
+// raises no mouse events on the button.
+TEST(GpsPage, ClickAndEnterPlot)
+{
+    Form1 form;
+    const Form1Controls& c = form.Controls();
+    int mouseEvents = 0;
+    QObject::connect(c.styleButton1, &StyleButton::MouseDown, [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
+    QObject::connect(c.styleButton1, &StyleButton::MouseUp, [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
+    c.Text1->setText(QStringLiteral("45S"));
+    c.Text2->setText(QStringLiteral("90E"));
+    emit c.styleButton1->Click();
+    EXPECT_EQ(c.Picture1->Line4X(), 540);
+    EXPECT_EQ(c.Picture1->Line3Y(), 270);
+    c.Text2->setText(QStringLiteral("90W"));
+    emit c.Text2->returnPressed();
+    EXPECT_EQ(c.Picture1->Line4X(), 180);
+    c.Text1->setText(QStringLiteral("45N"));
+    emit c.Text1->returnPressed();
+    EXPECT_EQ(c.Picture1->Line3Y(), 90);
+    EXPECT_EQ(mouseEvents, 0);
+}
+
 TEST(Enabling, ButtonsFollowTheirAddressBoxes)
 {
     Form1 form;
