@@ -1,0 +1,63 @@
+#include "locator/range_index.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+
+namespace {
+
+RangeIndex4 Small()
+{
+    RangeIndex4 index;
+    index.Add(0, 9, {false, "AA", "Aaland"});
+    index.Add(10, 10, {true, "", "Loopback"});
+    index.Add(20, 29, {false, "AA", "Aaland"});
+    index.Add(0x00010000, 0x0001FFFF, {false, "BB", "Bee"});  // across a 16-bit bucket
+    index.Add(0xFFFFFFF0, 0xFFFFFFFF, {false, "CC", "Cee"});
+    index.Seal();
+    return index;
+}
+
+}  // namespace
+
+TEST(RangeIndex, FindsTheHoldingRowAcrossBuckets)
+{
+    const RangeIndex4 index = Small();
+    const std::pair<uint32_t, size_t> cases[] = {
+        {0, 0},           {9, 0},          {10, 1},          {11, RangeIndex4::none}, {20, 2},
+        {29, 2},          {30, RangeIndex4::none}, {0xFFFF, RangeIndex4::none}, {0x10000, 3}, {0x1FFFF, 3},
+        {0x20000, RangeIndex4::none}, {0xFFFFFFEF, RangeIndex4::none}, {0xFFFFFFF0, 4}, {0xFFFFFFFF, 4},
+    };
+    for (const auto& [key, row] : cases)
+        EXPECT_EQ(index.Find(key), row) << key;
+    EXPECT_EQ(index.Answer(1), (RangeAnswer{true, "", "Loopback"}));
+    EXPECT_EQ(index.Answer(0), index.Answer(2));
+}
+
+TEST(RangeIndex, PacksAndRefusesDamagedBytes)
+{
+    const std::string packed = Small().Pack();
+    const std::optional<RangeIndex4> back = RangeIndex4::Unpack(packed);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Size(), 5u);
+    EXPECT_EQ(back->Find(0x12345), 3u);
+    EXPECT_EQ(back->Answer(4).name, "Cee");
+    EXPECT_FALSE(RangeIndex6::Unpack(packed)) << "another family's index";
+
+    std::string unordered = packed;
+    std::swap(unordered[16], unordered[20]);  // begins 0 and 10 swapped: rows no longer in order
+    std::string badAnswer = packed;
+    badAnswer[16 + 5 * 8] = 9;  // the first row's answer number past the end
+    for (const std::string& bad : {packed.substr(0, packed.size() - 1), packed + "x", std::string(), unordered,
+                                   badAnswer, std::string(packed).replace(0, 1, "X")})
+        EXPECT_FALSE(RangeIndex4::Unpack(bad));
+    EXPECT_NE(PackedChecksum(packed), PackedChecksum(unordered));
+    EXPECT_EQ(ChecksumText(0x0123456789abcdefULL), "0123456789abcdef");
+
+    RangeIndex6 six;
+    six.Add({0x2001000000000000ULL, 0}, {0x2001000000000000ULL, UINT64_MAX}, {false, "DD", "Dee"});
+    const std::optional<RangeIndex6> sixBack = RangeIndex6::Unpack(six.Pack());
+    ASSERT_TRUE(sixBack);
+    EXPECT_EQ(sixBack->Find({0x2001000000000000ULL, 5}), 0u);
+    EXPECT_EQ(sixBack->Find({0x2001000000000001ULL, 0}), RangeIndex6::none);
+}
