@@ -94,21 +94,28 @@ std::optional<RangeIndex<Key>> Locator::LoadIndex(int family)
 {
     if (source_ == Source::Tables)
         return std::nullopt;
-    sqlite3_stmt* stmt = Prepare("SELECT Data FROM LookupIndex WHERE Family = ?1", false);
-    if (!stmt)
+    const std::string prefix = "index" + std::to_string(family) + "_";
+    const std::string rows = MetaValue(db_.Handle(), prefix + "rows");
+    const std::string checksum = MetaValue(db_.Handle(), prefix + "checksum");
+    if (rows.empty() || checksum.empty())
         return std::nullopt;
-    std::optional<RangeIndex<Key>> index;
-    sqlite3_bind_int(stmt, 1, family);
-    if (sqlite3_step(stmt) == SQLITE_ROW) {
-        const std::string_view bytes = ColumnBytes(stmt, 0);
-        const std::string prefix = "index" + std::to_string(family) + "_";
-        if (ChecksumText(PackedChecksum(bytes)) == MetaValue(db_.Handle(), prefix + "checksum")) {
-            index = RangeIndex<Key>::Unpack(bytes);
-            if (index && std::to_string(index->Size()) != MetaValue(db_.Handle(), prefix + "rows"))
-                index.reset();
-        }
+    // Read from the mapped file straight into the index's arrays: no copy of the blob in between,
+    // which at this size costs more than the lookups of a large batch.
+    sqlite3_exec(db_.Handle(), "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db_.Handle(), "main", "LookupIndex", "Data", family, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return std::nullopt;
     }
-    sqlite3_finalize(stmt);
+    uint64_t sum = 0;
+    std::optional<RangeIndex<Key>> index = RangeIndex<Key>::Unpack(
+        [&](void* to, size_t size, size_t offset) {
+            return size == 0 || sqlite3_blob_read(blob, to, static_cast<int>(size), static_cast<int>(offset)) == SQLITE_OK;
+        },
+        static_cast<size_t>(sqlite3_blob_bytes(blob)), sum);
+    sqlite3_blob_close(blob);
+    if (index && (ChecksumText(sum) != checksum || std::to_string(index->Size()) != rows))
+        index.reset();
     return index;
 }
 

@@ -9,9 +9,16 @@ namespace quorvane {
 
 namespace {
 
-// Packed form (little-endian): magic, key size, rows, answers; begins; ends; a 16-bit answer
-// number per row; then each answer as special flag, code length, name length and the bytes.
-constexpr uint32_t magic = 0x31585651;  // "QVX1"
+// Packed form (little-endian), each part padded to 8 bytes: magic, key size, rows, answers;
+// the begins; a 16-bit answer number per row; each answer as special flag, code length, name
+// length and the bytes.
+constexpr uint32_t magic = 0x32585651;  // "QVX2"
+constexpr size_t headerSize = 16;
+
+size_t Padded(size_t size)
+{
+    return (size + 7) & ~size_t{7};
+}
 
 uint32_t High16(uint32_t key)
 {
@@ -22,40 +29,80 @@ uint32_t High16(const Ipv6Number& key)
     return static_cast<uint32_t>(key.hi >> 48);
 }
 
-template <typename Key>
-void PutKeys(std::string& out, const std::vector<Key>& keys)
+bool Next(uint32_t k, uint32_t& next)
 {
-    const size_t at = out.size();
-    out.resize(at + keys.size() * sizeof(Key));
-    std::memcpy(out.data() + at, keys.data(), keys.size() * sizeof(Key));
+    next = k + 1;
+    return k != UINT32_MAX;
+}
+bool Next(const Ipv6Number& k, Ipv6Number& next)
+{
+    next = {k.lo == UINT64_MAX ? k.hi + 1 : k.hi, k.lo + 1};
+    return !(k.hi == UINT64_MAX && k.lo == UINT64_MAX);
+}
+uint32_t Before(uint32_t k)
+{
+    return k - 1;
+}
+Ipv6Number Before(const Ipv6Number& k)
+{
+    return {k.lo == 0 ? k.hi - 1 : k.hi, k.lo - 1};
+}
+template <typename Key>
+Key Top()
+{
+    if constexpr (std::is_same_v<Key, uint32_t>)
+        return UINT32_MAX;
+    else
+        return {UINT64_MAX, UINT64_MAX};
 }
 
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : rest(bytes) {}
-    bool Take(void* to, size_t size)
-    {
-        if (rest.size() < size)
-            return false;
-        std::memcpy(to, rest.data(), size);
-        rest.remove_prefix(size);
-        return true;
-    }
-    bool Take(std::string& to, size_t size)
-    {
-        if (rest.size() < size)
-            return false;
-        to.assign(rest.substr(0, size));
-        rest.remove_prefix(size);
-        return true;
-    }
-    bool Done() const { return rest.empty(); }
-
-private:
-    std::string_view rest;
-};
+template <typename T>
+void Put(std::string& out, const T* items, size_t count)
+{
+    out.append(reinterpret_cast<const char*>(items), count * sizeof(T));
+    out.resize(Padded(out.size()), '\0');
+}
 
 }  // namespace
+
+void PackedChecksum::Add(std::string_view bytes)
+{
+    constexpr uint64_t prime = 0x100000001b3ULL;
+    const auto word = [&](const void* p) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h_ = (h_ ^ w) * prime;
+    };
+    while (carried_ > 0 && carried_ < 8 && !bytes.empty()) {
+        carry_[carried_++] = static_cast<unsigned char>(bytes.front());
+        bytes.remove_prefix(1);
+    }
+    if (carried_ == 8) {
+        word(carry_);
+        carried_ = 0;
+    }
+    for (; bytes.size() >= 8; bytes.remove_prefix(8))
+        word(bytes.data());
+    for (const char c : bytes)
+        carry_[carried_++] = static_cast<unsigned char>(c);
+}
+
+uint64_t PackedChecksum::Value() const
+{
+    uint64_t h = h_;
+    for (size_t i = 0; i < carried_; ++i)
+        h = (h ^ carry_[i]) * 0x100000001b3ULL;
+    return h;
+}
+
+std::string ChecksumText(uint64_t checksum)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, checksum >>= 4)
+        text[static_cast<size_t>(i)] = hex[checksum & 15];
+    return text;
+}
 
 template <typename Key>
 void RangeIndex<Key>::Add(Key begin, Key end, const RangeAnswer& answer)
@@ -66,18 +113,30 @@ void RangeIndex<Key>::Add(Key begin, Key end, const RangeAnswer& answer)
     key.append(answer.code).append(1, '\0').append(answer.name);
     const auto [it, added] = answerNumbers_.try_emplace(std::move(key), static_cast<uint16_t>(answers_.size()));
     if (added) {
-        if (answers_.size() == 65536)
-            throw std::length_error("more than 65536 distinct answers");
+        if (answers_.size() == gap)
+            throw std::length_error("more than 65535 distinct answers");
         answers_.push_back(answer);
     }
+    Key after{};
+    if (!lastEnd_ ? Key{} < begin : (Next(*lastEnd_, after) && after < begin)) {
+        begins_.push_back(after);
+        answerOf_.push_back(gap);
+    }
     begins_.push_back(begin);
-    ends_.push_back(end);
     answerOf_.push_back(it->second);
+    lastEnd_ = end;
 }
 
 template <typename Key>
 void RangeIndex<Key>::Seal()
 {
+    Key after{};
+    if (begins_.empty() || (lastEnd_ && Next(*lastEnd_, after))) {
+        begins_.push_back(after);
+        answerOf_.push_back(gap);
+    }
+    lastEnd_.reset();
+    answerNumbers_.clear();
     firstOf_.assign((size_t{1} << 16) + 1, 0);
     size_t row = 0;
     for (uint32_t high = 0; high <= (1u << 16); ++high) {
@@ -90,13 +149,17 @@ void RangeIndex<Key>::Seal()
 template <typename Key>
 size_t RangeIndex<Key>::Find(Key key) const
 {
+    // begins_[0] is the lowest address, so the row before the first greater begin exists.
     const uint32_t high = High16(key);
-    const auto from = begins_.begin() + firstOf_[high];
-    const auto after = std::upper_bound(from, begins_.begin() + firstOf_[high + 1], key);
-    if (after == begins_.begin())
-        return none;
+    const auto after = std::upper_bound(begins_.begin() + firstOf_[high], begins_.begin() + firstOf_[high + 1], key);
     const auto row = static_cast<size_t>(after - begins_.begin()) - 1;
-    return ends_[row] >= key ? row : none;
+    return answerOf_[row] == gap ? none : row;
+}
+
+template <typename Key>
+Key RangeIndex<Key>::End(size_t row) const
+{
+    return row + 1 < begins_.size() ? Before(begins_[row + 1]) : Top<Key>();
 }
 
 template <typename Key>
@@ -105,10 +168,9 @@ std::string RangeIndex<Key>::Pack() const
     std::string out;
     const uint32_t header[4] = {magic, sizeof(Key), static_cast<uint32_t>(begins_.size()),
                                 static_cast<uint32_t>(answers_.size())};
-    out.append(reinterpret_cast<const char*>(header), sizeof header);
-    PutKeys(out, begins_);
-    PutKeys(out, ends_);
-    PutKeys(out, answerOf_);
+    Put(out, header, 4);
+    Put(out, begins_.data(), begins_.size());
+    Put(out, answerOf_.data(), answerOf_.size());
     for (const RangeAnswer& a : answers_) {
         out += static_cast<char>(a.special ? 1 : 0);
         out += static_cast<char>(a.code.size());
@@ -116,72 +178,89 @@ std::string RangeIndex<Key>::Pack() const
         out += a.code;
         out += a.name;
     }
+    out.resize(Padded(out.size()), '\0');
     return out;
 }
 
 template <typename Key>
-std::optional<RangeIndex<Key>> RangeIndex<Key>::Unpack(std::string_view bytes)
+std::optional<RangeIndex<Key>> RangeIndex<Key>::Unpack(const ReadAt& read, size_t total, uint64_t& checksum)
 {
-    Reader in(bytes);
+    PackedChecksum sum;
+    size_t at = 0;
+    // Straight into place: the index is the bulk of what a run reads.
+    const auto take = [&](void* to, size_t size) {
+        if (size > total - at || !read(to, size, at))
+            return false;
+        sum.Add({static_cast<const char*>(to), size});
+        at += size;
+        char padding[8];
+        const size_t pad = Padded(at) - at;
+        if (pad > total - at || !read(padding, pad, at))
+            return false;
+        sum.Add({padding, pad});
+        at += pad;
+        return true;
+    };
     uint32_t header[4];
-    if (!in.Take(header, sizeof header) || header[0] != magic || header[1] != sizeof(Key))
+    if (total < headerSize || total % 8 != 0 || !take(header, headerSize) || header[0] != magic ||
+        header[1] != sizeof(Key))
         return std::nullopt;
     const size_t rows = header[2];
     const size_t answers = header[3];
-    if (rows > bytes.size() / (2 * sizeof(Key)) || answers > 65536)
+    if (rows == 0 || rows > total / sizeof(Key) || answers >= gap)
         return std::nullopt;
     RangeIndex index;
     index.begins_.resize(rows);
-    index.ends_.resize(rows);
     index.answerOf_.resize(rows);
-    if (!in.Take(index.begins_.data(), rows * sizeof(Key)) || !in.Take(index.ends_.data(), rows * sizeof(Key)) ||
-        !in.Take(index.answerOf_.data(), rows * sizeof(uint16_t)))
+    if (!take(index.begins_.data(), rows * sizeof(Key)) || !take(index.answerOf_.data(), rows * sizeof(uint16_t)))
         return std::nullopt;
+    std::string text(total - at, '\0');
+    if (!read(text.data(), text.size(), at))
+        return std::nullopt;
+    sum.Add(text);
+    checksum = sum.Value();
+
+    std::string_view rest = text;
     index.answers_.resize(answers);
     for (RangeAnswer& a : index.answers_) {
-        unsigned char sizes[3];
-        if (!in.Take(sizes, 3) || sizes[0] > 1 || !in.Take(a.code, sizes[1]) || !in.Take(a.name, sizes[2]))
+        if (rest.size() < 3 || static_cast<unsigned char>(rest[0]) > 1)
             return std::nullopt;
-        a.special = sizes[0] == 1;
+        const size_t code = static_cast<unsigned char>(rest[1]), name = static_cast<unsigned char>(rest[2]);
+        if (rest.size() < 3 + code + name)
+            return std::nullopt;
+        a.special = rest[0] == 1;
+        a.code = rest.substr(3, code);
+        a.name = rest.substr(3 + code, name);
+        rest.remove_prefix(3 + code + name);
     }
-    if (!in.Done())
+    if (rest.size() >= 8 || rest.find_first_not_of('\0') != std::string_view::npos)
         return std::nullopt;
-    // Whatever the checksum said, a lookup must stay inside the arrays: ordered, disjoint rows
-    // and answer numbers that exist.
+    // Whatever the checksum said, a lookup must stay inside the arrays: rows from the lowest
+    // address on, in order, and answer numbers that exist.
+    if (Key{} < index.begins_[0])
+        return std::nullopt;
     for (size_t i = 0; i < rows; ++i) {
-        if (index.ends_[i] < index.begins_[i] || index.answerOf_[i] >= answers ||
-            (i > 0 && !(index.ends_[i - 1] < index.begins_[i])))
+        if ((index.answerOf_[i] >= answers && index.answerOf_[i] != gap) ||
+            (i > 0 && !(index.begins_[i - 1] < index.begins_[i])))
             return std::nullopt;
     }
     index.Seal();
     return index;
 }
 
+template <typename Key>
+std::optional<RangeIndex<Key>> RangeIndex<Key>::Unpack(std::string_view bytes)
+{
+    uint64_t checksum = 0;
+    return Unpack(
+        [&](void* to, size_t size, size_t offset) {
+            std::memcpy(to, bytes.data() + offset, size);
+            return true;
+        },
+        bytes.size(), checksum);
+}
+
 template class RangeIndex<uint32_t>;
 template class RangeIndex<Ipv6Number>;
-
-uint64_t PackedChecksum(std::string_view bytes)
-{
-    uint64_t h = 0xcbf29ce484222325ULL;
-    constexpr uint64_t prime = 0x100000001b3ULL;
-    size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        h = (h ^ word) * prime;
-    }
-    for (; i < bytes.size(); ++i)
-        h = (h ^ static_cast<unsigned char>(bytes[i])) * prime;
-    return h;
-}
-
-std::string ChecksumText(uint64_t checksum)
-{
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, checksum >>= 4)
-        text[static_cast<size_t>(i)] = hex[checksum & 15];
-    return text;
-}
 
 }  // namespace quorvane

@@ -148,7 +148,7 @@ TEST(Locator, FallsBackToTheTablesWhenTheIndexDisagrees)
         "UPDATE meta SET Value = '0000000000000000' WHERE Name = 'index6_checksum'",
         "UPDATE meta SET Value = Value + 1 WHERE Name IN ('index4_rows', 'index6_rows')",
         // a changed blob with its checksum recomputed by nobody
-        "UPDATE LookupIndex SET Data = substr(Data, 1, length(Data) - 1) || x'00'",
+        "UPDATE LookupIndex SET Data = CAST(substr(Data, 1, 20) || x'A5' || substr(Data, 22) AS BLOB)",
         "DELETE FROM meta WHERE Name LIKE 'index%'",
         "DROP TABLE LookupIndex",
     };

@@ -227,6 +227,7 @@ RangeIndex<Key> MakeIndex(const std::vector<Range<Key>>& countries, const std::v
             index.Add(r.begin, r.end, {true, "", special.blocks[std::stoul(r.code)].name});
         }
     }
+    index.Seal();
     return index;
 }
 
@@ -253,9 +254,10 @@ void WriteDatabase(const std::string& path, const Family& countries, const Speci
     WriteSpecial(w, "INSERT INTO SpecialV4 VALUES(?1, ?2, ?3, ?4, ?5, ?6)", special.v4, special);
     WriteSpecial(w, "INSERT INTO SpecialV6 VALUES(?1, ?2, ?3, ?4, ?5, ?6)", special.v6, special);
 
-    const std::string packed[2] = {MakeIndex(countries.v4, special.v4, names, special).Pack(),
-                                   MakeIndex(countries.v6, special.v6, names, special).Pack()};
-    const size_t rows[2] = {countries.v4.size() + special.v4.size(), countries.v6.size() + special.v6.size()};
+    const RangeIndex4 index4 = MakeIndex(countries.v4, special.v4, names, special);
+    const RangeIndex6 index6 = MakeIndex(countries.v6, special.v6, names, special);
+    const std::string packed[2] = {index4.Pack(), index6.Pack()};
+    const size_t rows[2] = {index4.Size(), index6.Size()};
     int family = 0;
     w.InsertAll("INSERT INTO LookupIndex VALUES(?1, ?2)", [&](sqlite3_stmt* stmt) {
         if (family == 2)
@@ -265,7 +267,9 @@ void WriteDatabase(const std::string& path, const Family& countries, const Speci
         sqlite3_bind_blob(stmt, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
         const std::string prefix = family == 0 ? "index4_" : "index6_";
         meta[prefix + "rows"] = std::to_string(rows[family]);
-        meta[prefix + "checksum"] = ChecksumText(PackedChecksum(bytes));
+        PackedChecksum sum;
+        sum.Add(bytes);
+        meta[prefix + "checksum"] = ChecksumText(sum.Value());
         ++family;
         return true;
     });

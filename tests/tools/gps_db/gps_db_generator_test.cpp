@@ -164,7 +164,7 @@ TEST_F(Generator, SpecialPurposeBlocksAndIpv6)
     EXPECT_EQ(Rows(out, "SELECT pk, 0, type, name FROM pragma_table_info('GPS6') WHERE pk = 1"),
               (std::vector<Row>{{1, 0, "BLOB", "BeginRange"}}));
 
-    // Each family's packed index: every row of both tables, its count and checksum in meta.
+    // Each family's packed index: every row of both tables, its row count and checksum in meta.
     const std::vector<Row> index = Rows(out, "SELECT Family, length(Data), hex(Data), '' FROM LookupIndex ORDER BY Family");
     ASSERT_EQ(index.size(), 2u);
     for (const Row& family : index) {
@@ -173,8 +173,11 @@ TEST_F(Generator, SpecialPurposeBlocksAndIpv6)
         const std::vector<Row> meta = Rows(out, ("SELECT 0, 0, Value, '' FROM meta WHERE Name IN ('" + prefix +
                                                  "checksum', '" + prefix + "rows') ORDER BY Name").c_str());
         ASSERT_EQ(meta.size(), 2u);
-        EXPECT_EQ(meta[0].country, ChecksumText(PackedChecksum(std::string_view(bytes.data(), bytes.size()))));
-        EXPECT_EQ(meta[1].country, family.begin == 4 ? "7" : "5");
+        PackedChecksum sum;
+        sum.Add(std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
+        EXPECT_EQ(meta[0].country, ChecksumText(sum.Value()));
+        // With the gaps between ranges as rows of their own.
+        EXPECT_EQ(meta[1].country, family.begin == 4 ? "9" : "8");
     }
 }
 
