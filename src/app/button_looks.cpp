@@ -4,7 +4,7 @@ namespace quorvane {
 
 std::unique_ptr<ButtonRenderer> MakeButtonRenderer()
 {
-    // The looks are not built yet: the buttons lay out and paint nothing.
+    // The looks of each button type are not in yet: the base renderer draws the face.
     return nullptr;
 }
 
