@@ -1,6 +1,8 @@
 #include "country_outlines.h"
 
-#include <QFile>
+#include "iso_country_list.h"
+#include "picture_generator/continuous_ring.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +27,8 @@ QJsonArray RenumberArcs(const QJsonArray& arcs, std::map<int, int>& used, QJsonA
             out.append(RenumberArcs(v.toArray(), used, subset, allArcs));
             continue;
         }
+        if (!v.isDouble())
+            throw pictures::TopoJsonError("TopoJSON: an arc index must be a number");
         const int index = v.toInt();
         const int arc = index < 0 ? ~index : index;
         auto [at, added] = used.try_emplace(arc, static_cast<int>(used.size()));
@@ -55,16 +59,8 @@ QByteArray SingleGeometryTopology(const QJsonObject& topology, QJsonObject geome
 
 std::map<std::string, std::string> ReadNumericCodes(const std::string& isoJsonPath)
 {
-    QFile file(QString::fromStdString(isoJsonPath));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(isoJsonPath + ": " + file.errorString().toStdString());
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    const QJsonArray list = doc.object().value(QStringLiteral("3166-1")).toArray();
-    if (error.error != QJsonParseError::NoError || list.isEmpty())
-        throw std::runtime_error(isoJsonPath + ": not a country list");
     std::map<std::string, std::string> codes;
-    for (const QJsonValue& entry : list) {
+    for (const QJsonValue& entry : ReadIsoCountryList(isoJsonPath)) {
         const QJsonObject country = entry.toObject();
         const QString numeric = country.value(QStringLiteral("numeric")).toString();
         const QString code = country.value(QStringLiteral("alpha_2")).toString();
@@ -104,7 +100,11 @@ CountryOutlines ReadCountryOutlines(const QByteArray& topojson, const QString& o
         std::vector<pictures::Polygon> polygons =
             pictures::ReadTopoJsonPolygons(SingleGeometryTopology(topology, geometry), QStringLiteral("g"));
         auto& into = out.byCode[code];
-        into.insert(into.end(), std::make_move_iterator(polygons.begin()), std::make_move_iterator(polygons.end()));
+        for (pictures::Polygon& polygon : polygons) {
+            for (pictures::Ring& ring : polygon)
+                ring = pictures::ClosedOverPole(pictures::ContinuousRing(ring));
+            into.push_back(std::move(polygon));
+        }
     }
     return out;
 }

@@ -24,6 +24,9 @@ struct CountryOutlines {
 
 // The polygons of every geometry of `object`, grouped by two-letter code; two
 // features with one code (a country and its outlying islands) are merged.
+// Rings are continuous in longitude: one that crosses the ±180° meridian
+// reaches past it instead of jumping across the map, one round a pole is
+// closed over the pole.
 // Throws pictures::TopoJsonError on a malformed topology.
 CountryOutlines ReadCountryOutlines(const QByteArray& topojson, const QString& object,
                                     const std::map<std::string, std::string>& numericToCode);

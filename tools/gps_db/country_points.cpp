@@ -35,7 +35,9 @@ CountryPoints ComputeCountryPoints(const std::string& countriesJsonPath, const s
         if (!largest)
             continue;
         const QPointF p = OnMapGrid(*largest, PoleOfInaccessibility(*largest));
-        result.points.push_back({code, p.y(), p.x()});
+        // Back into -180..180 from a ring that reached past the meridian.
+        const double longitude = p.x() > 180 ? p.x() - 360 : p.x() < -180 ? p.x() + 360 : p.x();
+        result.points.push_back({code, p.y(), longitude});
     }
     std::set<std::string> listed;
     for (const auto& [numeric, code] : codes)

@@ -2,13 +2,10 @@
 #include "app/route/route_layout.h"
 #include "app/route/trace_fixtures.h"
 #include "app/route/trace_hops.h"
-#include "gps_db/country_outlines.h"
-#include "gps_db/country_points.h"
 #include "platform/surface/surface.h"
+#include "tools/gps_db/atlas_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
 
 #include <map>
 
@@ -90,21 +87,7 @@ TEST(LayOutRoute, ARouteAcrossTheDateLineGoesStraightAcrossTheMap)
 
 class RecordedRoute : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        const std::string countries = QUORVANE_SOURCE_DIR "/data/world-atlas/countries-50m.json";
-        const std::string iso = "/usr/share/iso-codes/json/iso_3166-1.json";
-        points = new CountryPoints(ComputeCountryPoints(countries, iso));
-        QFile file(QString::fromStdString(countries));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        outlines = new CountryOutlines(
-            ReadCountryOutlines(file.readAll(), QStringLiteral("countries"), ReadNumericCodes(iso)));
-    }
-    static void TearDownTestSuite()
-    {
-        delete points;
-        delete outlines;
-    }
+    void SetUp() override { ASSERT_NO_THROW(test::RealAtlas()); }
 
     // As the window will do it: each hop's address located, then placed at
     // its country's position.
@@ -114,9 +97,8 @@ protected:
         for (const TraceHop& hop : ReadTraceHops(trace)) {
             LocatedHop l{hop.number, std::nullopt};
             if (const auto country = test::kFixtureCountries.find(hop.address); country != test::kFixtureCountries.end())
-                for (const CountryPoint& p : points->points)
-                    if (QString::fromStdString(p.code) == country->second)
-                        l.place = HopPlace{country->second, p.latitude, p.longitude};
+                if (const CountryPoint* p = test::RealAtlas().Point(country->second.toStdString()))
+                    l.place = HopPlace{country->second, p->latitude, p->longitude};
             located.push_back(l);
         }
         return located;
@@ -126,7 +108,7 @@ protected:
     static bool InsideCountry(const QString& code, const QPointF& lonLat)
     {
         bool inside = false;
-        for (const pictures::Polygon& polygon : outlines->byCode.at(code.toStdString()))
+        for (const pictures::Polygon& polygon : test::RealAtlas().outlines.byCode.at(code.toStdString()))
             for (const pictures::Ring& ring : polygon)
                 for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
                     if ((ring[i].y() > lonLat.y()) != (ring[j].y() > lonLat.y()) &&
@@ -136,11 +118,7 @@ protected:
         return inside;
     }
 
-    static CountryPoints* points;
-    static CountryOutlines* outlines;
 };
-CountryPoints* RecordedRoute::points = nullptr;
-CountryOutlines* RecordedRoute::outlines = nullptr;
 
 TEST_F(RecordedRoute, EachMarkerPixelLiesInsideItsCountrysOutline)
 {

@@ -1,6 +1,7 @@
 #include "gps_db/country_outlines.h"
 #include "gps_db/country_points.h"
 #include "gps_db/inside_point.h"
+#include "tools/gps_db/atlas_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@ using pictures::Ring;
 
 namespace {
 
-const std::string kCountries = QUORVANE_SOURCE_DIR "/data/world-atlas/countries-50m.json";
-const std::string kIsoList = "/usr/share/iso-codes/json/iso_3166-1.json";
+const std::string& kCountries = test::kCountriesJson;
+const std::string& kIsoList = test::kIsoCountryList;
 
 // Winding number over every ring, holes wound either way: inside when the outer
 // ring winds round p and no hole does.
@@ -66,41 +67,32 @@ Ring Square(double x0, double y0, double x1, double y1)
 
 class CountryPoints : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        result = new quorvane::CountryPoints(ComputeCountryPoints(kCountries, kIsoList));
-        QFile file(QString::fromStdString(kCountries));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        outlines = new CountryOutlines(
-            ReadCountryOutlines(file.readAll(), QStringLiteral("countries"), ReadNumericCodes(kIsoList)));
-    }
-    static void TearDownTestSuite()
-    {
-        delete result;
-        delete outlines;
-    }
+    void SetUp() override { ASSERT_NO_THROW(test::RealAtlas()); }
     static const CountryPoint& Point(const std::string& code)
     {
-        for (const CountryPoint& p : result->points)
-            if (p.code == code)
-                return p;
+        const CountryPoint* p = test::RealAtlas().Point(code);
+        if (p)
+            return *p;
         ADD_FAILURE() << "no point for " << code;
         static const CountryPoint none;
         return none;
     }
-    static const Polygon& Largest(const std::string& code) { return *LargestPolygon(outlines->byCode.at(code)); }
+    static const Polygon& Largest(const std::string& code)
+    {
+        return *LargestPolygon(test::RealAtlas().outlines.byCode.at(code));
+    }
 
-    static quorvane::CountryPoints* result;
-    static CountryOutlines* outlines;
+    const quorvane::CountryPoints* result = &test::RealAtlas().points;
+    const CountryOutlines* outlines = &test::RealAtlas().outlines;
 };
-quorvane::CountryPoints* CountryPoints::result = nullptr;
-CountryOutlines* CountryPoints::outlines = nullptr;
 
 TEST_F(CountryPoints, EveryPointLiesInsideItsCountrysLargestPolygon)
 {
     ASSERT_EQ(result->points.size(), outlines->byCode.size());
+    // A ring across the ±180° meridian reaches past 180 in the outlines.
     for (const CountryPoint& p : result->points)
-        EXPECT_TRUE(Inside(Largest(p.code), QPointF(p.longitude, p.latitude)))
+        EXPECT_TRUE(Inside(Largest(p.code), QPointF(p.longitude, p.latitude)) ||
+                    Inside(Largest(p.code), QPointF(p.longitude + 360, p.latitude)))
             << p.code << " " << p.latitude << "," << p.longitude;
 }
 
@@ -135,6 +127,11 @@ TEST_F(CountryPoints, HandCheckedCountries)
     EXPECT_LT(us.latitude, 48);
     EXPECT_GT(us.longitude, -120);
     EXPECT_LT(us.longitude, -75);
+    // Fiji's largest island, not a point thrown across the map by the islands
+    // that straddle the ±180° meridian.
+    const CountryPoint& fj = Point("FJ");
+    EXPECT_NEAR(fj.latitude, -17.8, 0.5);
+    EXPECT_NEAR(fj.longitude, 178, 0.7);
     // Kosovo has no numeric id in the source and is taken by name.
     const CountryPoint& xk = Point("XK");
     EXPECT_NEAR(xk.latitude, 42.6, 0.6);
@@ -143,8 +140,8 @@ TEST_F(CountryPoints, HandCheckedCountries)
 
 TEST_F(CountryPoints, CountriesWhoseCentroidFallsOutsideGetAPointInside)
 {
-    // Vietnam bends round the sea; the middle of mainland Russia lies south of it.
-    for (const std::string code : {"VN", "RU", "IL"}) {
+    // Vietnam bends round the sea; Israel narrows to the south.
+    for (const std::string code : {"VN", "IL"}) {
         const Polygon& polygon = Largest(code);
         ASSERT_FALSE(Inside(polygon, PlainCentroid(polygon.front()))) << code << ": the case no longer shows it";
         const CountryPoint& p = Point(code);
@@ -222,6 +219,33 @@ TEST(CountryOutlines, SharedArcsSameIdsAndUnknownIds)
     const QByteArray badArc = R"({"type": "Topology", "arcs": [],
       "objects": {"c": {"type": "GeometryCollection", "geometries": [{"type": "Polygon", "id": "001", "arcs": [[7]]}]}}})";
     EXPECT_THROW(ReadCountryOutlines(badArc, QStringLiteral("c"), {{"001", "AA"}}), pictures::TopoJsonError);
+}
+
+TEST(CountryOutlines, ARingAcrossTheMeridianStaysInOnePiece)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString topology = dir.filePath("countries.json");
+    const QString iso = dir.filePath("iso.json");
+    QFile t(topology), i(iso);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly) && i.open(QIODevice::WriteOnly));
+    t.write(R"({"type": "Topology", "arcs": [[[170,-10],[-170,-10],[-170,10],[170,10],[170,-10]]],
+      "objects": {"countries": {"type": "GeometryCollection", "geometries": [
+        {"type": "Polygon", "id": "242", "arcs": [[0]]}]}}})");
+    i.write(R"({"3166-1": [{"alpha_2": "FJ", "numeric": "242"}, {"alpha_2": "ZZ", "numeric": "999"}]})");
+    t.close();
+    i.close();
+
+    const quorvane::CountryPoints result = ComputeCountryPoints(topology.toStdString(), iso.toStdString());
+    ASSERT_EQ(result.points.size(), 1u);
+    // The square's middle on the meridian, not the middle of a band round the world.
+    EXPECT_NEAR(result.points[0].latitude, 0, 0.1);
+    EXPECT_GT(std::abs(result.points[0].longitude), 179.9);
+    EXPECT_LE(std::abs(result.points[0].longitude), 180);
+    EXPECT_EQ(result.withoutOutline, std::vector<std::string>{"ZZ"});
+
+    EXPECT_THROW(ComputeCountryPoints(dir.filePath("none.json").toStdString(), iso.toStdString()),
+                 std::runtime_error);
 }
 
 TEST(InsidePoint, AUShapeKeepsItsPointOnTheLand)
