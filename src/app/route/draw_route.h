@@ -7,6 +7,10 @@
 #include "platform/colors.h"
 #include "platform/surface/rect.h"
 
+#include <QFont>
+
+#include <vector>
+
 namespace quorvane {
 class Surface;
 }
@@ -22,12 +26,16 @@ inline constexpr ColorValue kLabelText = Rgb(0, 0, 0);
 inline constexpr ColorValue kLabelHalo = Rgb(255, 255, 255);
 inline constexpr int kMarkerDiameter = 7;
 
+// The labels' font: small, so they crowd the map as little as they can.
+QFont LabelFont();
+
 // The circle's box, centred on the marker's pixel.
 Rect MarkerBox(const QPoint& pixel);
 
-// Where the label goes: right of the circle, or left of it when it would run
-// off the map's right edge; vertically centred on the pixel.
-Rect LabelBox(const Surface& map, const RouteMarker& marker);
+// Where each marker's label goes, in the surface's current font: right of its
+// circle, else left, above or below it, whichever first stays on the map and
+// clear of every circle and of the labels placed before; right when none does.
+std::vector<Rect> LabelBoxes(const Surface& map, const RouteLayout& layout);
 
 void DrawRoute(Surface& map, const RouteLayout& layout);
 

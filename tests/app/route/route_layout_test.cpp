@@ -168,8 +168,9 @@ TEST(DrawRoute, LinesMarkersAndLabels)
         EXPECT_EQ(map.GetPixel(p.x() - 2, p.y()), kMarkerFill);
         EXPECT_EQ(map.GetPixel(p.x() - 4, p.y() - 4), Rgb(10, 20, 30));
     }
-    // Labels right of the circles: label text ink somewhere in the box, halo around it.
-    const Rect label = LabelBox(map, layout.markers[1]);
+    // Labels right of the circles: label text ink somewhere in the box.
+    map.SetFont(LabelFont());
+    const Rect label = LabelBoxes(map, layout)[1];
     EXPECT_GT(label.left, b.x() + 3);
     bool ink = false;
     for (int x = label.left; x < label.right; ++x)
@@ -186,13 +187,32 @@ TEST(DrawRoute, LinesMarkersAndLabels)
         }
 }
 
-TEST(DrawRoute, ALabelAtTheRightEdgeGoesLeftOfItsMarker)
+TEST(DrawRoute, LabelsKeepClearOfCirclesAndEachOtherAndStayOnTheMap)
 {
     Surface map(721, 360);
-    const RouteLayout layout = LayOutRoute({{12, At("NZ", -41, 179)}});
-    const Rect label = LabelBox(map, layout.markers[0]);
-    EXPECT_LE(label.right, layout.markers[0].pixel.x() - 3);
-    EXPECT_GT(label.right - label.left, 0);
+    map.SetFont(LabelFont());
+    // Neighbours a few pixels apart, a marker at the right edge, one at the top.
+    const RouteLayout layout = LayOutRoute({{1, At("DE", 51, 10)}, {2, At("NL", 52, 6)}, {3, At("BE", 51, 4)},
+                                            {4, At("NZ", -41, 179)}, {5, At("GL", 89, -40)}});
+    const std::vector<Rect> labels = LabelBoxes(map, layout);
+    ASSERT_EQ(labels.size(), layout.markers.size());
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_FALSE(labels[i].IsEmpty());
+        EXPECT_TRUE(labels[i].left >= 0 && labels[i].top >= 0 && labels[i].right <= 721 && labels[i].bottom <= 360)
+            << layout.markers[i].code.toStdString();
+        for (size_t j = 0; j < labels.size(); ++j) {
+            EXPECT_FALSE(overlaps(labels[i], MarkerBox(layout.markers[j].pixel)))
+                << layout.markers[i].code.toStdString() << " over " << layout.markers[j].code.toStdString();
+            if (i != j)
+                EXPECT_FALSE(overlaps(labels[i], labels[j])) << i << " " << j;
+        }
+    }
+    // The first choice is right of the circle; at the right edge it is left.
+    EXPECT_EQ(labels[0].left, MarkerBox(layout.markers[0].pixel).right + 2);
+    EXPECT_LE(labels[3].right, MarkerBox(layout.markers[3].pixel).left);
 }
 
 }  // namespace
