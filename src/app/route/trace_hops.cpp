@@ -32,37 +32,46 @@ QString HostAddress(const QStringList& words, qsizetype at)
     return IsAddress(address) ? address : QString();
 }
 
+// One probe field's words: "*", or "<1" or a whole number followed by "ms".
+// Returns how many words it takes, 0 when the words are not a probe.
+int ProbeWords(const QStringList& words, qsizetype at)
+{
+    if (words[at] == u"*")
+        return 1;
+    if (at + 1 >= words.size() || words[at + 1] != u"ms")
+        return 0;
+    bool number = false;
+    words[at].toUInt(&number);
+    return number || words[at] == u"<1" ? 2 : 0;
+}
+
 }  // namespace
 
 std::vector<TraceHop> ReadTraceHops(const QString& output)
 {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     std::vector<TraceHop> hops;
     for (const QStringView line : QStringView(output).split(u'\n')) {
-        const QStringList words = line.toString().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList words = line.toString().split(blanks, Qt::SkipEmptyParts);
         bool ok = false;
         const int number = words.isEmpty() ? 0 : words[0].toInt(&ok);
         if (!ok || number < 1 || number > 255)
             continue;
-        // The three probe fields: "*", "<1 ms" or "12 ms".
         qsizetype at = 1;
         int probes = 0;
         while (at < words.size()) {
-            if (words[at] == u"*") {
-                ++at;
-            } else if (at + 1 < words.size() && words[at + 1] == u"ms" &&
-                       (words[at] == u"<1" || (words[at].toLongLong(&ok), ok))) {
-                at += 2;
-            } else {
+            const int taken = ProbeWords(words, at);
+            if (taken == 0)
                 break;
-            }
+            at += taken;
             ++probes;
         }
         if (probes == 0 || at >= words.size())
             continue;
-        TraceHop hop{number, {}};
-        if (words[at] != u"Request")
-            hop.address = HostAddress(words, at);
-        if (words[at] == u"Request" || !hop.address.isEmpty())
+        // "Request timed out.": a hop that is there, without an address.
+        const bool unanswered = words[at] == u"Request";
+        TraceHop hop{number, unanswered ? QString() : HostAddress(words, at)};
+        if (unanswered || !hop.address.isEmpty())
             hops.push_back(std::move(hop));
     }
     return hops;

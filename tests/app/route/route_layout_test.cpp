@@ -1,4 +1,5 @@
 #include "app/route/draw_route.h"
+#include "app/route/locate_hops.h"
 #include "app/route/route_layout.h"
 #include "app/route/trace_fixtures.h"
 #include "app/route/trace_hops.h"
@@ -93,15 +94,12 @@ protected:
     // its country's position.
     static std::vector<LocatedHop> Locate(const QString& trace)
     {
-        std::vector<LocatedHop> located;
-        for (const TraceHop& hop : ReadTraceHops(trace)) {
-            LocatedHop l{hop.number, std::nullopt};
-            if (const auto country = test::kFixtureCountries.find(hop.address); country != test::kFixtureCountries.end())
-                if (const CountryPoint* p = test::RealAtlas().Point(country->second.toStdString()))
-                    l.place = HopPlace{country->second, p->latitude, p->longitude};
-            located.push_back(l);
+        std::map<QString, HopPlace> positions;
+        for (const CountryPoint& p : test::RealAtlas().points.points) {
+            const QString code = QString::fromStdString(p.code);
+            positions[code] = HopPlace{code, p.latitude, p.longitude};
         }
-        return located;
+        return LocateHops(ReadTraceHops(trace), test::FixtureCountryOf, positions);
     }
 
     // Even-odd over the rings of every polygon of the country.
@@ -206,8 +204,9 @@ TEST(DrawRoute, LabelsKeepClearOfCirclesAndEachOtherAndStayOnTheMap)
         for (size_t j = 0; j < labels.size(); ++j) {
             EXPECT_FALSE(overlaps(labels[i], MarkerBox(layout.markers[j].pixel)))
                 << layout.markers[i].code.toStdString() << " over " << layout.markers[j].code.toStdString();
-            if (i != j)
+            if (i != j) {
                 EXPECT_FALSE(overlaps(labels[i], labels[j])) << i << " " << j;
+            }
         }
     }
     // The first choice is right of the circle; at the right edge it is left.

@@ -53,4 +53,11 @@ inline const std::map<QString, QString> kFixtureCountries = {
     {"133.242.0.3", "JP"},     {"2003:0:1302:4000::1", "DE"}, {"2001:200:0:fe00::9c4:11", "JP"},
 };
 
+// kFixtureCountries as a locator: the empty text where it has no country.
+inline QString FixtureCountryOf(const QString& address)
+{
+    const auto known = kFixtureCountries.find(address);
+    return known == kFixtureCountries.end() ? QString() : known->second;
+}
+
 }  // namespace quorvane::test
