@@ -4,12 +4,17 @@
 
 #include "app/route/route_layout.h"
 #include "app/route/trace_hops.h"
+#include "locator/database_path.h"
 
 #include <QString>
 
 #include <functional>
 #include <map>
 #include <vector>
+
+namespace quorvane {
+class Locator;
+}
 
 namespace quorvane::route {
 
@@ -22,5 +27,17 @@ using CountryOfAddress = std::function<QString(const QString& address)>;
 // Failures of countryOf propagate.
 std::vector<LocatedHop> LocateHops(const std::vector<TraceHop>& hops, const CountryOfAddress& countryOf,
                                    const std::map<QString, HopPlace>& positions);
+
+// countryOf backed by the locator: the code of a country answer; the empty
+// text for a special-purpose block, an address the database does not hold or a
+// text that is no address. Failures of the database propagate (LocatorError).
+CountryOfAddress LocatorCountryOf(Locator& locator);
+
+// A finished trace's output (the Trace box's text) located against GPS.db:
+// ReadTraceHops, then each hop's country through the locator and its position
+// from the CountryPosition table. Throws LocatorError when the file cannot
+// answer.
+std::vector<LocatedHop> LocateTrace(const QString& traceOutput,
+                                    const std::string& databasePath = DefaultDatabasePath());
 
 }  // namespace quorvane::route

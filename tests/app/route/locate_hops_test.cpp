@@ -2,10 +2,13 @@
 #include "app/route/locate_hops.h"
 #include "app/route/trace_fixtures.h"
 #include "gps_db/country_points.h"
+#include "locator/fixture_db.h"
+#include "locator/locator.h"
 #include "locator/locator_error.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -81,6 +84,48 @@ TEST(LocateHops, EachHopPlacedAtItsCountryOrLeftWithout)
     const std::vector<LocatedHop> v4 = LocateHops(ReadTraceHops(test::kTraceV4), countryOf, positions);
     for (const LocatedHop& hop : v4)
         EXPECT_TRUE(!hop.place || hop.place->code == "DE" || hop.place->code == "JP") << hop.number;
+}
+
+// The fixtures' answers are what the real database says.
+TEST(LocateHops, TheRealLocatorAnswersAsTheFixturesWereRecorded)
+{
+    Locator locator(test::RealDatabase());
+    const CountryOfAddress countryOf = LocatorCountryOf(locator);
+    for (const QString& trace : {test::kTraceV4, test::kTraceV6})
+        for (const TraceHop& hop : ReadTraceHops(trace)) {
+            if (!hop.address.isEmpty()) {
+                EXPECT_EQ(countryOf(hop.address), test::FixtureCountryOf(hop.address)) << hop.address.toStdString();
+            }
+        }
+    EXPECT_EQ(countryOf("192.168.1.1"), "");  // special-purpose, although a source once put it in a country
+    EXPECT_EQ(countryOf("not an address"), "");
+}
+
+TEST(LocateHops, LocateTraceUsesTheLocatorAndTheFilesPositions)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("GPS.db");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(test::RealDatabase()), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toStdString().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE IF EXISTS CountryPosition", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THROW(LocateTrace(test::kTraceV4, path.toStdString()), LocatorError);  // no positions
+
+    WriteCountryPositions(db, {{"DE", 51.6, 9.9}, {"US", 39.2, -98.1}, {"JP", 36.2, 138.6}});
+    sqlite3_close(db);
+
+    const std::vector<LocatedHop> hops = LocateTrace(test::kTraceV4, path.toStdString());
+    std::vector<std::pair<int, QString>> placed;
+    for (const LocatedHop& hop : hops)
+        if (hop.place)
+            placed.emplace_back(hop.number, hop.place->code);
+    // NL and GB have no position in this file; 1 is private, 2 and 10 unanswered.
+    const std::vector<std::pair<int, QString>> expected = {{3, "DE"}, {4, "DE"},  {5, "DE"},  {8, "US"},
+                                                           {9, "US"}, {11, "US"}, {12, "JP"}, {13, "JP"}};
+    EXPECT_EQ(placed, expected);
+    EXPECT_EQ(hops.size(), 13u);
 }
 
 }  // namespace

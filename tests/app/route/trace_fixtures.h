@@ -35,13 +35,13 @@ inline const QString kTraceV4 = QStringLiteral(
 // IPv6 with -d: bare addresses, one of them link-local.
 inline const QString kTraceV6 = QStringLiteral(
     "\n"
-    "Tracing route to 2001:200:dff:fff1:216:3eff:feb1:44d7\n"
+    "Tracing route to 2001:240:2000::3\n"
     "over a maximum of 30 hops:\n"
     "\n"
     "  1    <1 ms    <1 ms    <1 ms  fe80::1\n"
     "  2     8 ms     7 ms     8 ms  2003:0:1302:4000::1\n"
     "  3     *        *        *     Request timed out.\n"
-    "  4   250 ms   251 ms   250 ms  2001:200:0:fe00::9c4:11\n"
+    "  4   250 ms   251 ms   250 ms  2001:240:2000::3\n"
     "\n"
     "Trace complete.\n");
 
@@ -50,7 +50,7 @@ inline const std::map<QString, QString> kFixtureCountries = {
     {"87.128.2.1", "DE"},      {"80.156.160.1", "DE"},     {"80.156.161.7", "DE"},
     {"80.249.208.12", "NL"},   {"195.66.224.9", "GB"},     {"198.32.160.5", "US"},
     {"206.223.119.4", "US"},   {"206.223.116.20", "US"},   {"210.171.224.96", "JP"},
-    {"133.242.0.3", "JP"},     {"2003:0:1302:4000::1", "DE"}, {"2001:200:0:fe00::9c4:11", "JP"},
+    {"133.242.0.3", "JP"},     {"2003:0:1302:4000::1", "DE"}, {"2001:240:2000::3", "JP"},
 };
 
 // kFixtureCountries as a locator: the empty text where it has no country.

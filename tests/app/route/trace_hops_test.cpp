@@ -31,7 +31,7 @@ TEST(TraceHops, RecordedIPv4TraceWithNamesTimeoutsAndSeveralHosts)
 TEST(TraceHops, RecordedIPv6TraceWithBareAddresses)
 {
     const std::vector<std::pair<int, QString>> expected = {
-        {1, "fe80::1"}, {2, "2003:0:1302:4000::1"}, {3, ""}, {4, "2001:200:0:fe00::9c4:11"}};
+        {1, "fe80::1"}, {2, "2003:0:1302:4000::1"}, {3, ""}, {4, "2001:240:2000::3"}};
     EXPECT_EQ(Pairs(ReadTraceHops(test::kTraceV6)), expected);
 }
 
