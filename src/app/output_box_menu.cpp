@@ -92,6 +92,7 @@ void OutputBoxMenu::SaveAs()
 OutputBoxMenu* InstallOutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks)
 {
     auto* menu = new OutputBoxMenu(box, std::move(hooks));
+    box->setReadOnly(true);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(box, &QWidget::customContextMenuRequested, menu, [box, menu](const QPoint& at) {
         AtEventBoundary([&] {

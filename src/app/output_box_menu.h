@@ -57,8 +57,8 @@ private:
     QAction* selectAll_;
 };
 
-// Installs the menu and the two keys on `box`; the returned object belongs to
-// the box.
+// Installs the menu and the two keys on `box` and makes sure it is read-only;
+// the returned object belongs to the box.
 OutputBoxMenu* InstallOutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks = {});
 
 }  // namespace quorvane

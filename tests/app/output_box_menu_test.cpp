@@ -114,6 +114,7 @@ TEST_F(OutputBoxMenuTest, MenuHasCopySelectAllSaveAsAndTheExtension)
 
 TEST_F(OutputBoxMenuTest, KeysSelectAndCopyButTypingChangesNothing)
 {
+    box.setReadOnly(false);
     InstallOutputBoxMenu(&box);
     box.show();
     box.activateWindow();
