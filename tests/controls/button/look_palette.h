@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 namespace quorvane::looktest {
@@ -56,6 +57,13 @@ inline WorkingColors TestColors(ButtonType type)
     c.brightFaceColor = type == ButtonType::RoundedGradient ? kBrightFaceRounded : kBrightFace;
     return c;
 }
+
+// A named pixel and the colour it must have.
+struct Px {
+    const char* name;
+    int x, y;
+    ColorValue colour;
+};
 
 inline std::string Hex(ColorValue c)
 {

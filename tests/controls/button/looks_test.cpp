@@ -33,12 +33,6 @@ public:
     void PlainCaption(ColorValue c) override { log << QStringLiteral("plain caption %1").arg(c, 6, 16, QChar('0')); }
 };
 
-struct Px {
-    const char* name;
-    int x, y;
-    ColorValue colour;
-};
-
 enum Flags : unsigned { kHover = 1, kFocus = 2, kDefault = 4, kNoFocusRect = 8, kCustom = 16 };
 
 struct LookRow {
