@@ -6,29 +6,12 @@
 #include "platform/bag/font_object.h"
 #include "platform/bag/picture.h"
 #include "support/recording_site.h"
+#include "support/sample_picture.h"
 #include "support/style_button_probe.h"
-
-#include <QPainter>
 
 namespace quorvane::gallery {
 
 namespace {
-
-// A small globe-ish disc on the mask colour, so the mask shows too.
-PictureRef GalleryPicture()
-{
-    QImage img(16, 16, QImage::Format_ARGB32);
-    img.fill(QColor(0xC0, 0xC0, 0xC0));
-    QPainter p(&img);
-    p.setPen(QColor(0, 64, 128));
-    p.setBrush(QColor(40, 140, 220));
-    p.drawEllipse(1, 1, 13, 13);
-    p.setPen(QColor(20, 120, 40));
-    p.drawLine(3, 7, 12, 7);
-    p.drawLine(7, 2, 7, 13);
-    p.end();
-    return Picture::FromImage(img, PictureType::Bitmap);
-}
 
 enum class Look { Up, Hover, Focused, Default, Down, Disabled };
 
@@ -43,7 +26,7 @@ QImage RenderButton(ButtonType type, Look look)
     button.resize(112, 25);
     button.SetButtonType(type);
     button.SetCaption(QStringLiteral("&Ping"));
-    button.SetPictureNormal(GalleryPicture());
+    button.SetPictureNormal(Picture::FromImage(test::SampleGlobe16(), PictureType::Bitmap));
     if (look == Look::Disabled)
         button.SetEnabled(false);
     button.Refresh();  // what showing does: colours derived again

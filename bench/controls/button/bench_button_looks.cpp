@@ -6,12 +6,12 @@
 #include "platform/bag/font_object.h"
 #include "platform/bag/picture.h"
 #include "support/recording_site.h"
+#include "support/sample_picture.h"
 #include "support/style_button_probe.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -27,17 +27,6 @@ namespace {
 constexpr int kHeight = 25;
 const char* const kCaption = "&Ping This Address";
 
-QImage Picture16()
-{
-    QImage img(16, 16, QImage::Format_ARGB32);
-    img.fill(QColor(0xC0, 0xC0, 0xC0));
-    QPainter p(&img);
-    p.setPen(QColor(0, 64, 128));
-    p.setBrush(QColor(40, 140, 220));
-    p.drawEllipse(1, 1, 13, 13);
-    return img;
-}
-
 void BM_StyleButtonRedraw(benchmark::State& state)
 {
     const int width = static_cast<int>(state.range(0));
@@ -49,7 +38,7 @@ void BM_StyleButtonRedraw(benchmark::State& state)
     button.resize(width, kHeight);
     button.SetButtonType(static_cast<ButtonType>(state.range(1)));
     button.SetCaption(QString::fromLatin1(kCaption));
-    button.SetPictureNormal(Picture::FromImage(Picture16(), PictureType::Icon));
+    button.SetPictureNormal(Picture::FromImage(test::SampleGlobe16(), PictureType::Icon));
     button.Refresh();
     for (auto _ : state) {
         StyleButtonProbe::Redraw(button, 0, true);
@@ -64,7 +53,7 @@ void BM_QPushButtonFusion(benchmark::State& state)
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QPushButton button(QString::fromLatin1(kCaption));
     button.setStyle(fusion.get());
-    button.setIcon(QIcon(QPixmap::fromImage(Picture16())));
+    button.setIcon(QIcon(QPixmap::fromImage(test::SampleGlobe16())));
     button.setIconSize(QSize(16, 16));
     button.resize(width, kHeight);
     QImage image(width, kHeight, QImage::Format_RGB32);
