@@ -1,6 +1,5 @@
 #include "app/form_data_controls.h"
 
-#include "app/button_looks.h"
 
 #include "controls/button/style_button.h"
 #include "controls/group_frame/group_box.h"
@@ -59,7 +58,7 @@ GroupBox* LoadGroupBox(const FormData& data, const QString& name, QWidget* paren
 StyleButton* LoadStyleButton(const FormData& data, const QString& name, QWidget* parent, QPoint topLeft)
 {
     const PropertyBag& bag = BagOf(data, name);
-    auto* button = new StyleButton(parent, MakeButtonRenderer());
+    auto* button = new StyleButton(parent);
     button->SetSite(new WidgetSite(button, name));
     Place(button, bag, topLeft);
     button->Load(bag);
