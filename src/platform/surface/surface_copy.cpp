@@ -1,4 +1,5 @@
 #include "platform/surface/surface.h"
+#include "platform/surface/image_96dpi.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -55,9 +56,7 @@ void Surface::CopyFromWidget(int32_t dx, int32_t dy, int32_t w, int32_t h, QWidg
     const QRect wanted = Rect{0, 0, widget->width(), widget->height()}.Intersect(Rect::FromSize(sx, sy, w, h)).ToQRect();
     if (wanted.isEmpty())
         return;
-    QImage grabbed(wanted.size(), QImage::Format_RGB32);
-    grabbed.setDotsPerMeterX(3780);
-    grabbed.setDotsPerMeterY(3780);
+    QImage grabbed = Image96Dpi(wanted.width(), wanted.height());
     grabbed.fill(Qt::black);
     {
         QPainter painter(&grabbed);
