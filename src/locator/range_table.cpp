@@ -51,18 +51,18 @@ std::string_view ColumnText(sqlite3_stmt* stmt, int column)
 // finds most without hashing.
 class Answers {
 public:
-    Answers() { byCode.fill(none); }
+    Answers() { byCode_.fill(none); }
     uint32_t IndexOf(std::string_view code, std::string_view country)
     {
         uint32_t* slot = nullptr;
         if (code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z')
-            slot = &byCode[static_cast<size_t>((code[0] - 'A') * 26 + (code[1] - 'A'))];
+            slot = &byCode_[static_cast<size_t>((code[0] - 'A') * 26 + (code[1] - 'A'))];
         if (slot && *slot != none && list[*slot].country == country)
             return *slot;
         std::string key;
         key.append(code).push_back('\0');
         key.append(country);
-        const auto [it, added] = byText.try_emplace(std::move(key), static_cast<uint32_t>(list.size()));
+        const auto [it, added] = byText_.try_emplace(std::move(key), static_cast<uint32_t>(list.size()));
         if (added)
             list.push_back({std::string(code), std::string(country)});
         if (slot)
@@ -73,8 +73,8 @@ public:
 
 private:
     static constexpr uint32_t none = UINT32_MAX;
-    std::array<uint32_t, 26 * 26> byCode;
-    std::unordered_map<std::string, uint32_t> byText;
+    std::array<uint32_t, 26 * 26> byCode_;
+    std::unordered_map<std::string, uint32_t> byText_;
 };
 
 }  // namespace
@@ -108,31 +108,31 @@ std::optional<RangeTable> RangeTable::Load(const RangeDatabase& db)
     struct stat info {};
     if (::stat(db.Path().c_str(), &info) == 0 && info.st_size > 0) {
         const auto most = static_cast<size_t>(info.st_size) / 8;
-        table.begins.reserve(most);
-        table.ends.reserve(most);
-        table.answerOf.reserve(most);
+        table.begins_.reserve(most);
+        table.ends_.reserve(most);
+        table.answerOf_.reserve(most);
     }
     Answers answers;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const std::optional<uint32_t> begin = integerKey ? KeyBound(sqlite3_column_int64(stmt, 0)) : Bound(stmt, 0);
         const std::optional<uint32_t> end = Bound(stmt, 1);
-        if (!begin || !end || (!table.begins.empty() && *begin <= table.begins.back()))
+        if (!begin || !end || (!table.begins_.empty() && *begin <= table.begins_.back()))
             return std::nullopt;
-        table.begins.push_back(*begin);
-        table.ends.push_back(*end);
-        table.answerOf.push_back(answers.IndexOf(ColumnText(stmt, 2), ColumnText(stmt, 3)));
+        table.begins_.push_back(*begin);
+        table.ends_.push_back(*end);
+        table.answerOf_.push_back(answers.IndexOf(ColumnText(stmt, 2), ColumnText(stmt, 3)));
     }
     if (rc != SQLITE_DONE)
         db.Fail();
-    table.answers = std::move(answers.list);
+    table.answers_ = std::move(answers.list);
 
-    table.firstOf.assign((1u << 16) + 1, 0);
+    table.firstOf_.assign((1u << 16) + 1, 0);
     size_t row = 0;
     for (uint32_t high = 0; high <= (1u << 16); ++high) {
-        while (row < table.begins.size() && (table.begins[row] >> 16) < high)
+        while (row < table.begins_.size() && (table.begins_[row] >> 16) < high)
             ++row;
-        table.firstOf[high] = static_cast<uint32_t>(row);
+        table.firstOf_[high] = static_cast<uint32_t>(row);
     }
     return table;
 }
@@ -140,12 +140,12 @@ std::optional<RangeTable> RangeTable::Load(const RangeDatabase& db)
 const RangeTable::Answer* RangeTable::Find(uint32_t key) const
 {
     const uint32_t high = key >> 16;
-    const auto from = begins.begin() + firstOf[high];
-    const auto after = std::upper_bound(from, begins.begin() + firstOf[high + 1], key);
-    if (after == begins.begin())
+    const auto from = begins_.begin() + firstOf_[high];
+    const auto after = std::upper_bound(from, begins_.begin() + firstOf_[high + 1], key);
+    if (after == begins_.begin())
         return nullptr;
-    const size_t i = static_cast<size_t>(after - begins.begin()) - 1;
-    return ends[i] >= key ? &answers[answerOf[i]] : nullptr;
+    const size_t i = static_cast<size_t>(after - begins_.begin()) - 1;
+    return ends_[i] >= key ? &answers_[answerOf_[i]] : nullptr;
 }
 
 }  // namespace quorvane

@@ -24,16 +24,16 @@ public:
 
     // Same rule as RangeDatabase::Find: the greatest BeginRange <= key, if its EndRange >= key.
     const Answer* Find(uint32_t key) const;
-    size_t Size() const { return begins.size(); }
+    size_t Size() const { return begins_.size(); }
 
 private:
-    std::vector<uint32_t> begins;
-    std::vector<uint32_t> ends;
-    std::vector<uint32_t> answerOf;
-    std::vector<Answer> answers;
+    std::vector<uint32_t> begins_;
+    std::vector<uint32_t> ends_;
+    std::vector<uint32_t> answerOf_;
+    std::vector<Answer> answers_;
     // Index of the first range whose begin has these high 16 bits or more: a lookup searches
     // one short stretch instead of the whole table.
-    std::vector<uint32_t> firstOf;
+    std::vector<uint32_t> firstOf_;
 };
 
 }  // namespace quorvane

@@ -11,15 +11,15 @@
 
 namespace quorvane {
 
-Locate::Locate(const std::string& databasePath) : db(databasePath)
+Locate::Locate(const std::string& databasePath) : db_(databasePath)
 {
-    db.Select({"Code", "Country"});
+    db_.Select({"Code", "Country"});
 }
 
 void Locate::LoadTable()
 {
-    tableTried = true;
-    table = RangeTable::Load(db);
+    tableTried_ = true;
+    table_ = RangeTable::Load(db_);
 }
 
 bool Locate::One(std::string_view address, std::string& out)
@@ -33,18 +33,18 @@ bool Locate::One(std::string_view address, std::string& out)
     std::string_view code, country;
     bool found = false;
     if (n) {
-        if (table) {
+        if (table_) {
             if (const std::optional<uint32_t> key = AddressKey(*n)) {
-                if (const RangeTable::Answer* answer = table->Find(*key)) {
+                if (const RangeTable::Answer* answer = table_->Find(*key)) {
                     found = true;
                     code = answer->code;
                     country = answer->country;
                 }
             }
-        } else if (db.Find(*n)) {
+        } else if (db_.Find(*n)) {
             found = true;
-            code = db.Text(0);
-            country = db.Text(1);
+            code = db_.Text(0);
+            country = db_.Text(1);
         }
     }
     out.append(address).append(1, '\t').append(code).append(1, '\t').append(country).append(1, '\n');
@@ -53,7 +53,7 @@ bool Locate::One(std::string_view address, std::string& out)
 
 bool Locate::Stream(int inFd, int outFd)
 {
-    if (!tableTried)
+    if (!tableTried_)
         LoadTable();
     bool all = true;
     std::vector<char> buffer(1 << 16);

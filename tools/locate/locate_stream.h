@@ -26,9 +26,9 @@ public:
 private:
     void LoadTable();
 
-    RangeDatabase db;
-    std::optional<RangeTable> table;
-    bool tableTried = false;
+    RangeDatabase db_;
+    std::optional<RangeTable> table_;
+    bool tableTried_ = false;
 };
 
 // Writes all of text to fd; throws std::runtime_error when it cannot.

@@ -1,10 +1,11 @@
 #include "controls/group_frame/group_box.h"
 
 #include "controls/group_frame/draw_group_frame.h"
-#include "platform/widget/event_boundary.h"
+#include "controls/group_frame/property_keys.h"
 #include "controls/group_frame/visual_style.h"
 #include "platform/checked.h"
 #include "platform/widget/control_site.h"
+#include "platform/widget/event_boundary.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,6 +15,8 @@
 namespace quorvane {
 
 namespace {
+namespace keys = group_box_keys;
+
 constexpr ColorValue kDefaultBackColor = SystemColor(kColorButtonFace);
 constexpr ColorValue kDefaultForeColor = SystemColor(kColorButtonText);
 
@@ -23,13 +26,13 @@ FontRef OwnCopyOf(const FontRef& ambient)
 }
 }  // namespace
 
-GroupBox::GroupBox(ControlSite* site, QWidget* parent) : ControlWidget(parent), site(site)
+GroupBox::GroupBox(ControlSite* site, QWidget* parent) : ControlWidget(parent), site_(site)
 {
     setMouseTracking(true);
     DrawingSurface().SetBackColor(kDefaultBackColor);
     DrawingSurface().SetTextColor(kDefaultForeColor);
     if (site) {
-        caption = site->DisplayName();
+        caption_ = site->DisplayName();
         // An ambient value changed: its name does not matter, the frame repaints.
         connect(site, &ControlSite::AmbientChanged, this,
                 [this](const QString&) { AtEventBoundary([this] { DrawGroupBox(); }); });
@@ -43,10 +46,10 @@ GroupBox::~GroupBox() = default;
 
 void GroupBox::InitNew()
 {
-    ApplyFont(OwnCopyOf(site ? site->AmbientFont() : nullptr));
-    borderStyle = 1;
-    caption = site ? site->DisplayName() : QString();
-    appearance = 1;
+    ApplyFont(OwnCopyOf(site_ ? site_->AmbientFont() : nullptr));
+    borderStyle_ = 1;
+    caption_ = site_ ? site_->DisplayName() : QString();
+    appearance_ = 1;
     SetEnabled(true);
 }
 
@@ -58,7 +61,7 @@ ColorValue GroupBox::BackColor() const
 void GroupBox::SetBackColor(ColorValue value)
 {
     DrawingSurface().SetBackColor(value);
-    Mark(QStringLiteral("BackColor"));
+    Mark(keys::kBackColor);
     DrawGroupBox();
 }
 
@@ -70,14 +73,14 @@ ColorValue GroupBox::ForeColor() const
 void GroupBox::SetForeColor(ColorValue value)
 {
     DrawingSurface().SetTextColor(value);
-    Mark(QStringLiteral("ForeColor"));
+    Mark(keys::kForeColor);
     DrawGroupBox();
 }
 
 void GroupBox::SetEnabled(bool value)
 {
-    enabled = value;
-    Mark(QStringLiteral("Enabled"));
+    enabled_ = value;
+    Mark(keys::kEnabled);
     ApplyEnabledToSurface();
     DrawGroupBox();
 }
@@ -88,14 +91,14 @@ void GroupBox::SetFont(FontRef value)
         throw std::invalid_argument("Font: a font object is required");
     }
     ApplyFont(std::move(value));
-    Mark(QStringLiteral("Font"));
+    Mark(keys::kFont);
     DrawGroupBox();
 }
 
 void GroupBox::SetBorderStyle(int32_t value)
 {
-    borderStyle = value;
-    Mark(QStringLiteral("BorderStyle"));
+    borderStyle_ = value;
+    Mark(keys::kBorderStyle);
     DrawGroupBox();
 }
 
@@ -106,9 +109,9 @@ void GroupBox::Refresh()
 
 void GroupBox::SetOLEDropMode(int16_t value)
 {
-    dropMode = value;
+    dropMode_ = value;
     setAcceptDrops(value == 1);
-    Mark(QStringLiteral("OLEDropMode"));
+    Mark(keys::kOLEDropMode);
 }
 
 void GroupBox::SetBackStyle(int32_t value)
@@ -121,20 +124,20 @@ void GroupBox::SetBackStyle(int32_t value)
     }
     const int16_t style = ToInt16(value);
     ControlWidget::SetBackStyle(style);
-    Mark(QStringLiteral("BackStyle"));
+    Mark(keys::kBackStyle);
 }
 
 void GroupBox::SetCaption(const QString& value)
 {
-    caption = value;
-    Mark(QStringLiteral("Caption"));
+    caption_ = value;
+    Mark(keys::kCaption);
     DrawGroupBox();
 }
 
 void GroupBox::SetAppearance(int32_t value)
 {
-    appearance = ToInt16(value);
-    Mark(QStringLiteral("Appearance"));
+    appearance_ = ToInt16(value);
+    Mark(keys::kAppearance);
     DrawGroupBox();
 }
 
@@ -153,22 +156,22 @@ QString GroupBox::BackStyleMessageText()
 void GroupBox::DrawGroupBox()
 {
     GroupFrameState state;
-    state.caption = caption;
-    state.borderStyle = borderStyle;
-    state.appearance = appearance;
-    state.enabled = enabled;
+    state.caption = caption_;
+    state.borderStyle = borderStyle_;
+    state.appearance = appearance_;
+    state.enabled = enabled_;
     // Asked anew each time: a style switch shows at the next repaint.
     state.themed = IsVisualStyleActive();
     state.style = state.themed ? QApplication::style() : nullptr;
 
     Surface& surface = DrawingSurface();
     const GroupFrameResult drawn = DrawGroupFrame(surface, state);
-    if (drawn.framed && site) {
+    if (drawn.framed && site_) {
         // A caption without a marker clears the key it may have had, so an
         // old Alt+letter does not outlive its underline.
         const QString key = drawn.hasMarker ? drawn.accessKey : QString();
-        if (site->AccessKeys().compare(key, Qt::CaseInsensitive) != 0) {
-            site->SetAccessKeys(key);
+        if (site_->AccessKeys().compare(key, Qt::CaseInsensitive) != 0) {
+            site_->SetAccessKeys(key);
         }
     }
     // Recorded even for an empty frame, so a transparent one is see-through
@@ -179,25 +182,25 @@ void GroupBox::DrawGroupBox()
 
 void GroupBox::Mark(const QString& key)
 {
-    if (site) {
-        site->PropertyChanged(key);
+    if (site_) {
+        site_->PropertyChanged(key);
     }
 }
 
 bool GroupBox::HostRunning() const
 {
-    return !site || site->UserMode();
+    return !site_ || site_->UserMode();
 }
 
 void GroupBox::ApplyFont(FontRef value)
 {
-    disconnect(fontChanged);
-    font = std::move(value);
-    DrawingSurface().SetFont(font->ToQFont());
+    disconnect(fontChanged_);
+    font_ = std::move(value);
+    DrawingSurface().SetFont(font_->ToQFont());
     // Someone edited the shared object: show it.
-    fontChanged = connect(font.get(), &FontObject::Changed, this, [this] {
+    fontChanged_ = connect(font_.get(), &FontObject::Changed, this, [this] {
         AtEventBoundary([this] {
-            DrawingSurface().SetFont(font->ToQFont());
+            DrawingSurface().SetFont(font_->ToQFont());
             DrawGroupBox();
         });
     });
@@ -207,7 +210,7 @@ void GroupBox::ApplyEnabledToSurface()
 {
     // On a design surface the frame stays selectable whatever Enabled says.
     if (HostRunning()) {
-        setEnabled(enabled);
+        setEnabled(enabled_);
     }
 }
 

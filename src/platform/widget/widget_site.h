@@ -24,10 +24,10 @@ public:
     WidgetSite(QWidget* control, const QString& displayName, FontRef ambientFont = nullptr);
     ~WidgetSite() override;
 
-    QString DisplayName() const override { return displayName; }
-    FontRef AmbientFont() const override { return ambientFont; }
-    bool UserMode() const override { return userMode; }
-    bool DisplayAsDefault() const override { return displayAsDefault; }
+    QString DisplayName() const override { return displayName_; }
+    FontRef AmbientFont() const override { return ambientFont_; }
+    bool UserMode() const override { return userMode_; }
+    bool DisplayAsDefault() const override { return displayAsDefault_; }
 
     void PropertyChanged(const QString& key) override;
 
@@ -44,7 +44,7 @@ public:
     void SetEnabled(bool v) override;
 
     void SetAccessKeys(const QString& keys) override;
-    QString AccessKeys() const override { return accessKeys; }
+    QString AccessKeys() const override { return accessKeys_; }
     void SimulateTab(bool forward) override;
 
     // Host side: each emits AmbientChanged with its name when the value changes.
@@ -54,20 +54,20 @@ public:
     void SetDisplayAsDefault(bool v);
 
     // A key was marked since the host last saved; the host clears after saving.
-    bool IsDirty() const { return dirty; }
-    void ClearDirty() { dirty = false; }
+    bool IsDirty() const { return dirty_; }
+    void ClearDirty() { dirty_ = false; }
 
 private:
     void DropShortcuts();
 
-    QPointer<QWidget> control;
-    QString displayName;
-    FontRef ambientFont;
-    bool userMode = true;
-    bool displayAsDefault = false;
-    bool dirty = false;
-    QString accessKeys;
-    std::vector<QPointer<QShortcut>> shortcuts;
+    QPointer<QWidget> control_;
+    QString displayName_;
+    FontRef ambientFont_;
+    bool userMode_ = true;
+    bool displayAsDefault_ = false;
+    bool dirty_ = false;
+    QString accessKeys_;
+    std::vector<QPointer<QShortcut>> shortcuts_;
 };
 
 }  // namespace quorvane
