@@ -21,8 +21,9 @@ namespace {
 // From SIGTERM to SIGKILL, and from SIGKILL to giving up on a pipe still held open.
 constexpr int StopGraceMs = 300;
 
-// While output streams without pause the window is still served this often; yielding
-// before every small read would cost more than the read itself.
+// The yield cadence is a recorded decision (DESIGN.md, "the runner yields"): before the first
+// read, at every wait for the pipe, and at least this often while output streams without
+// pause; yielding before every small read would cost more than the read itself.
 constexpr qint64 YieldIntervalMs = 10;
 
 }  // namespace
@@ -91,6 +92,9 @@ void ReadOutput::RunCommand(const QString& text)
         return;
     }
     run_->notifier = std::make_unique<QSocketNotifier>(run_->process.ReadFd(), QSocketNotifier::Read);
+    // Enabled only around the wait in the read loop: a handler that runs a modal dialog or a
+    // nested event loop must not be woken again and again by output it does not read.
+    run_->notifier->setEnabled(false);
     run_->grace.setSingleShot(true);
     connect(&run_->grace, &QTimer::timeout, &run_->grace, [r = run_.get()] {
         AtEventBoundary([r] {
@@ -179,9 +183,11 @@ bool ReadOutput::ReadUntilEnd(const QPointer<ReadOutput>& self)
         if (errno != EAGAIN)
             return true;  // a failed read ends the output as the end of the pipe does
         // Nothing to read: sleep in the event loop until the pipe or the window has news.
+        run_->notifier->setEnabled(true);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!self)
             return false;
+        run_->notifier->setEnabled(false);
         sinceYield.start();
     }
 }

@@ -174,10 +174,25 @@ void GroupBox::DrawGroupBox()
             site_->SetAccessKeys(key);
         }
     }
+    PublishColors();
     // Recorded even for an empty frame, so a transparent one is see-through
     // everywhere rather than where its last frame was.
     SetTransparencyMask(surface.Image(), TranslateColor(surface.BackColor()));
     update();
+}
+
+void GroupBox::PublishColors()
+{
+    // The frame's colours live on its surface; a child that takes its container's colours
+    // (without knowing what the container is) reads them as Window and WindowText.
+    const QColor back = ToQColor(TranslateColor(BackColor()));
+    const QColor fore = ToQColor(TranslateColor(ForeColor()));
+    QPalette p = palette();
+    if (p.color(QPalette::Window) == back && p.color(QPalette::WindowText) == fore)
+        return;
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::WindowText, fore);
+    setPalette(p);
 }
 
 void GroupBox::Mark(const QString& key)

@@ -103,6 +103,7 @@ private:
     bool HostRunning() const;
     void ApplyFont(FontRef value);
     void ApplyEnabledToSurface();
+    void PublishColors();
     void RaiseMouse(QMouseEvent* event, int which);
     void RaiseDragOver(QDropEvent* event, int16_t state);
 

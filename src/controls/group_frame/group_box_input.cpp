@@ -15,11 +15,12 @@ namespace {
 enum MouseWhich { kDown, kMove, kUp };
 enum DragState : int16_t { kDragEnter = 0, kDragLeave = 1, kDragOver = 2 };
 
-// What an enter, move or drop hands the host; each is a reference it may change.
+// What an enter, move or drop hands the host; each is a reference it may change. The
+// effect offered is every one the source allows, not only the one Qt proposes.
 struct DropArgs {
     explicit DropArgs(const QDropEvent* event)
         : data(const_cast<QMimeData*>(event->mimeData())),
-          effect(EffectFromActions(event->proposedAction())),
+          effect(EffectFromActions(event->possibleActions())),
           button(MouseButtonFromQt(event->buttons())),
           shift(ShiftStateFromQt(event->modifiers())),
           x(static_cast<float>(event->position().x())),
