@@ -1,8 +1,9 @@
 #pragma once
 // The multi-style push button: its public properties and methods, its life
 // cycle on a host (creation, loading, saving, showing, resizing) and the
-// working state its looks are painted from. Painting and caption layout
-// belong to the ButtonRenderer it is given.
+// working state its looks are painted from. It decides when to lay out and
+// repaint and makes every write; measuring and drawing belong to the
+// ButtonRenderer it is given.
 
 #include "controls/button/button_renderer.h"
 #include "controls/button/button_state.h"
@@ -19,16 +20,17 @@
 
 namespace quorvane {
 
-class StyleButton : public ControlWidget, private ButtonRenderHost {
+class StyleButton : public ControlWidget {
     Q_OBJECT
 public:
     // Initialises the instance (painting allowed). Without a renderer the
-    // button lays out and paints nothing.
+    // base ButtonRenderer measures and draws the face only.
     explicit StyleButton(QWidget* parent = nullptr, std::unique_ptr<ButtonRenderer> renderer = nullptr);
     ~StyleButton() override;
 
+    // Lays out again with the new renderer and repaints.
     void SetRenderer(std::unique_ptr<ButtonRenderer> renderer);
-    ButtonRenderer* Renderer() const { return renderer_.get(); }
+    const ButtonRenderer& Renderer() const { return *renderer_; }
 
     // The host. Not owned; it must outlive the button or be replaced first.
     void SetSite(ControlSite* site);
@@ -95,7 +97,7 @@ public:
 
     // The font properties act on the shared font object, so Save keeps them.
     bool FontBold() const;
-    void SetFontBold(bool value) override;
+    void SetFontBold(bool value);
     bool FontItalic() const;
     void SetFontItalic(bool value);
     bool FontUnderline() const;
@@ -117,8 +119,9 @@ public:
 
     // The working state, read-only (tests, interaction).
     const ButtonState& CurrentState() const { return st_; }
-    Surface& DrawingSurface() override { return ControlWidget::DrawingSurface(); }
-    const Surface& DrawingSurface() const { return ControlWidget::DrawingSurface(); }
+    // The captured parent pixels of a Transparent button; null until the
+    // button was first shown as one.
+    const Surface* Backdrop() const { return backdrop_.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -126,22 +129,26 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // ButtonRenderHost
-    ButtonState& State() override { return st_; }
-    const Surface* Backdrop() const override { return backdrop_.get(); }
-    bool DisplayAsDefault() const override;
-    void SetColors() override;
-    void ShowNow() override;
+    // Tests reach the working state through a probe of their own.
+    friend struct StyleButtonProbe;
 
+    bool DisplayAsDefault() const;
+    void SetColors();
+
+    // The one painting routine: state 0 up, 2 down; force repaints even when
+    // state and caption equal what was last painted.
     void Redraw(uint8_t state, bool force);
+    void PaintLook(LookBranch branch);
     void CalcTextRects();
     void CalcPicSize();
     void SetAccessKey();
     void Notify(const char* key);
     void RecolorAndNotify(const char* key);
+    // The tail of every font writer.
+    void RelayoutAndRepaint();
     bool DesignMode() const;
 
-    void UseFont(const FontRef& font);
+    void UseFont(const FontRef& object);
     void ApplyPointer();
 
     void HandleResize();
