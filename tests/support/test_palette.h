@@ -19,6 +19,8 @@ inline QPalette DistinctPalette()
     p.setColor(QPalette::Highlight, QColor(0x16, 0x26, 0x36));       // 13
     p.setColor(QPalette::Window, QColor(0x17, 0x27, 0x37));
     p.setColor(QPalette::WindowText, QColor(0x18, 0x28, 0x38));
+    // Disabled text must still look disabled.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x19, 0x29, 0x39));
     return p;
 }
 

@@ -92,28 +92,28 @@ std::map<std::string, std::string> ReadSource(const std::string& path)
 
 class Writer {
 public:
-    explicit Writer(const std::string& path) : path(path)
+    explicit Writer(const std::string& path) : path_(path)
     {
-        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK)
             Check(SQLITE_ERROR);
     }
-    ~Writer() { sqlite3_close(db); }
-    void Exec(const char* sql) { Check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); }
+    ~Writer() { sqlite3_close(db_); }
+    void Exec(const char* sql) { Check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
     sqlite3_stmt* Prepare(const char* sql)
     {
         sqlite3_stmt* stmt = nullptr;
-        Check(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr));
+        Check(sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr));
         return stmt;
     }
     void Check(int rc)
     {
         if (rc != SQLITE_OK && rc != SQLITE_DONE)
-            Fail(path + ": " + (db ? sqlite3_errmsg(db) : "cannot create"));
+            Fail(path_ + ": " + (db_ ? sqlite3_errmsg(db_) : "cannot create"));
     }
 
 private:
-    std::string path;
-    sqlite3* db = nullptr;
+    std::string path_;
+    sqlite3* db_ = nullptr;
 };
 
 void WriteDatabase(const std::string& path, const std::vector<SourceRange>& ranges,

@@ -144,7 +144,7 @@ void GroupBox::dragLeaveEvent(QDragLeaveEvent*)
     AtEventBoundary([&] {
         // Qt's leave carries nothing: the host gets what the last enter or
         // move carried.
-        DataObject data(const_cast<QMimeData*>(dragData_.data()));
+        DataObject dataObject(const_cast<QMimeData*>(dragData_.data()));
         int32_t effect = kEffectNone;
         int16_t button = MouseButtonFromQt(dragButtons_);
         int16_t shift = ShiftStateFromQt(dragModifiers_);
@@ -152,7 +152,7 @@ void GroupBox::dragLeaveEvent(QDragLeaveEvent*)
         float y = static_cast<float>(dragPos_.y());
         int16_t state = kDragLeave;
         dragData_ = nullptr;
-        emit OLEDragOver(data, effect, button, shift, x, y, state);
+        emit OLEDragOver(dataObject, effect, button, shift, x, y, state);
     });
 }
 
@@ -185,16 +185,16 @@ void GroupBox::OLEDrag()
     raw->onRequest = [self, raw](int16_t format) {
         AtEventBoundary([&] {
             if (self) {
-                DataObject data(raw);
+                DataObject dataObject(raw);
                 int16_t f = format;
-                emit self->OLESetData(data, f);
+                emit self->OLESetData(dataObject, f);
             }
         });
     };
 
-    DataObject data(raw);
+    DataObject dataObject(raw);
     int32_t allowed = kEffectCopy | kEffectMove;
-    emit OLEStartDrag(data, allowed);
+    emit OLEStartDrag(dataObject, allowed);
     if (!self) {
         return;
     }

@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -188,6 +189,8 @@ TEST_F(ReadOutputTest, RunInProgressRefusesAnotherAndGoesOnToItsEnd)
 
 TEST_F(ReadOutputTest, FailedStartRaisesOnlyErrorWithTheErrorNumberAndLeavesTheControlIdle)
 {
+    // Children of earlier runs are collected a moment after their end.
+    ASSERT_TRUE(QTest::qWaitFor([] { return OwnChildren().empty(); }, 5000));
     ReadOutput runner;
     Recorder rec(runner);
     runner.SetCommand(QStringLiteral("echo hi"));
@@ -399,6 +402,8 @@ TEST_F(ReadOutputTest, EndlessOutputStillServesTheEventLoop)
     EXPECT_FALSE(runner.IsBusy());
 }
 
+namespace {
+
 // Runs in a child test process: uses up every descriptor the limit allows, runs, then frees
 // them and runs again. The exit code says which step went wrong.
 int CreatePipeFailsThenTheControlRunsAgain()
@@ -433,6 +438,8 @@ int CreatePipeFailsThenTheControlRunsAgain()
     return 0;
 }
 
+}  // namespace
+
 TEST_F(ReadOutputTest, NoDescriptorsLeftForThePipeRaisesCreatePipeFailedAndLeavesTheControlIdle)
 {
     // The limit is lowered in a child test process, so this one keeps its own.
@@ -449,7 +456,12 @@ TEST_F(ReadOutputTest, ANestedEventLoopInAHandlerIsNotWokenByPendingOutput)
         int activations = 0;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (counting && event->type() == QEvent::SockAct && qobject_cast<QSocketNotifier*>(watched))
+            if (!counting || event->type() != QEvent::SockAct)
+                return false;
+            // Only notifiers on a pipe: the runner's, not whatever else the platform watches.
+            struct stat st {};
+            if (const auto* n = qobject_cast<QSocketNotifier*>(watched);
+                n && fstat(static_cast<int>(n->socket()), &st) == 0 && S_ISFIFO(st.st_mode))
                 ++activations;
             return false;
         }
