@@ -4,7 +4,8 @@
 #include "locator/address_number.h"
 #include "locator/get_country_from_ip.h"
 #include "locator/range_database.h"
-#include "locator/range_table.h"
+#include "locator/ip_address.h"
+#include "locator/locator.h"
 
 #include <benchmark/benchmark.h>
 #include <maxminddb.h>
@@ -90,40 +91,74 @@ void BM_SortedArrayLimit(benchmark::State& state)
 }
 BENCHMARK(BM_SortedArrayLimit);
 
-// (b) the bulk path against the table loaded once: from the key, and from the address text.
+// (b) the bulk path against the packed index, read once: from the key, and from the address text.
 void BM_Bulk_KeyToAnswer(benchmark::State& state)
 {
-    RangeDatabase db(database);
-    const std::optional<RangeTable> table = RangeTable::Load(db);
+    Locator locator(database);
     size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(table->Find(Keys()[i++ & mask]));
+        benchmark::DoNotOptimize(locator.Find({false, Keys()[i++ & mask], {}}));
+    if (!locator.Indexed(false))
+        state.SkipWithError("the packed index was not used");
 }
 BENCHMARK(BM_Bulk_KeyToAnswer);
 
 void BM_Bulk_TextToAnswer(benchmark::State& state)
 {
-    RangeDatabase db(database);
-    const std::optional<RangeTable> table = RangeTable::Load(db);
+    Locator locator(database);
     const std::vector<std::string>& addresses = Addresses();
     size_t i = 0;
     for (auto _ : state) {
-        const std::optional<double> n = AddressNumber(std::string_view(addresses[i++ & mask]));
-        const std::optional<uint32_t> key = n ? AddressKey(*n) : std::nullopt;
-        benchmark::DoNotOptimize(key ? table->Find(*key) : nullptr);
+        const std::optional<IpAddress> a = ParseAddress(addresses[i++ & mask]);
+        benchmark::DoNotOptimize(a ? locator.Find(*a).name.data() : nullptr);
     }
 }
 BENCHMARK(BM_Bulk_TextToAnswer);
 
-// Once per bulk run.
+// The same lookups through the tables, row by row (what a file without a valid index gets).
+void BM_Bulk_KeyToAnswer_Tables(benchmark::State& state)
+{
+    Locator locator(database, Locator::Source::Tables);
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(locator.Find({false, Keys()[i++ & mask], {}}));
+}
+BENCHMARK(BM_Bulk_KeyToAnswer_Tables);
+
+// IPv6: random addresses of 2000::/3, through the packed index.
+void BM_Bulk_Ipv6KeyToAnswer(benchmark::State& state)
+{
+    std::vector<IpAddress> keys;
+    std::mt19937_64 random(42);
+    for (size_t k = 0; k <= mask; ++k)
+        keys.push_back({true, 0, {0x2000000000000000ULL | (random() >> 3), random()}});
+    Locator locator(database);
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(locator.Find(keys[i++ & mask]));
+    if (!locator.Indexed(true))
+        state.SkipWithError("the packed index was not used");
+}
+BENCHMARK(BM_Bulk_Ipv6KeyToAnswer);
+
+// Once per bulk run: open, read and check the IPv4 index.
 void BM_Bulk_Load(benchmark::State& state)
 {
     for (auto _ : state) {
-        RangeDatabase db(database);
-        benchmark::DoNotOptimize(RangeTable::Load(db));
+        Locator locator(database);
+        benchmark::DoNotOptimize(locator.Find({false, 0x01010101, {}}));
     }
 }
 BENCHMARK(BM_Bulk_Load)->Unit(benchmark::kMillisecond);
+
+void BM_Bulk_Load6(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Locator locator(database);
+        benchmark::DoNotOptimize(locator.Find({true, 0, {0x2001000000000000ULL, 1}}));
+    }
+}
+BENCHMARK(BM_Bulk_Load6)->Unit(benchmark::kMillisecond);
 
 const char* CountryCode(MMDB_s& mmdb, const std::string& address)
 {

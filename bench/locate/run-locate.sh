@@ -1,53 +1,89 @@
 #!/usr/bin/env bash
-# End to end: quorvane-locate - over 200,000 random addresses against a C program reading the
-# data set's binary edition with libmaxminddb (fetched here with npm into a temporary folder;
-# nothing else uses it). Checks that both give the same codes, then prints the median wall
-# time of each over several alternating runs, and their ratio.
+# End to end: quorvane-locate - against a C program reading the data set's binary editions with
+# libmaxminddb (fetched here with npm into a temporary folder; nothing else uses them), over
+# COUNT IPv4 addresses (random) and COUNT IPv6 addresses (range edges, inside ranges, random in
+# 2000::/3). Checks that both give the same codes (special-purpose addresses left out: the
+# binary editions give them a country), then prints the median wall time of each over RUNS
+# alternating runs, on one core and on two (the input split in halves, one process per core),
+# with throughput and the ratio.
 #
-# bench/locate/run-locate.sh [COUNT] [RUNS]
+# bench/locate/run-locate.sh [COUNT] [RUNS] [BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 count=${1:-200000}
 runs=${2:-7}
-build=build
-cmake --build "$build" --target quorvane-locate locate_mmdb_reference gps_db >/dev/null
+build=${3:-build}
+cmake --build "$build" --target quorvane-locate locate_mmdb_reference make_addresses gps_db >/dev/null
 
 version=$(sed -n 's/^version=//p' data/ip-country/SOURCE)
 work=$(mktemp -d /tmp/quorvane-locate-bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && npm pack --silent "@ip-location-db/geo-whois-asn-country-mmdb@$version" >/dev/null &&
   tar xzf ./*.tgz)
-mmdb=$work/package/geo-whois-asn-country-ipv4.mmdb
-[ -f "$mmdb" ] || { echo "run-locate: no binary edition in the package" >&2; exit 1; }
-
-awk -v n="$count" 'BEGIN { srand(20260617); for (i = 0; i < n; i++)
-  printf "%d.%d.%d.%d\n", int(rand() * 256), int(rand() * 256), int(rand() * 256), int(rand() * 256) }' \
-  > "$work/addresses"
-
-ours=("$build/quorvane-locate" -)
-theirs=("$build/bench/locate_mmdb_reference" "$mmdb")
-"${ours[@]}" < "$work/addresses" | cut -f1,2 > "$work/ours.txt" || true
-"${theirs[@]}" < "$work/addresses" > "$work/theirs.txt" || true
-if ! cmp -s "$work/ours.txt" "$work/theirs.txt"; then
-  echo "run-locate: answers differ ($(diff "$work/ours.txt" "$work/theirs.txt" | grep -c '^<') lines):" >&2
-  diff "$work/ours.txt" "$work/theirs.txt" | head -10 >&2
-  exit 1
-fi
-found=$(awk -F'\t' '$2 != ""' "$work/ours.txt" | wc -l)
-echo "identical answers for $count addresses ($found found), data version $version"
-
-measure() {  # prints "seconds maxKiB"
-  /usr/bin/time -f '%e %M' -o "$work/time" "$@" < "$work/addresses" > /dev/null || true
-  tail -n 1 "$work/time"  # after a "non-zero status" line: exit 1 means some address was not found
-}
-: > "$work/ours.times"; : > "$work/theirs.times"
-for _ in $(seq "$runs"); do
-  measure "${ours[@]}" >> "$work/ours.times"
-  measure "${theirs[@]}" >> "$work/theirs.times"
+for family in 4 6; do
+  [ -f "$work/package/geo-whois-asn-country-ipv$family.mmdb" ] ||
+    { echo "run-locate: no IPv$family binary edition in the package" >&2; exit 1; }
 done
-median() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { print v[int((NR + 1) / 2)] }'; }
-o=$(median "$work/ours.times" 1); t=$(median "$work/theirs.times" 1)
-om=$(median "$work/ours.times" 2); tm=$(median "$work/theirs.times" 2)
-printf 'quorvane-locate -        median %6.3f s  %7d KiB max RSS\n' "$o" "$om"
-printf 'libmaxminddb C program   median %6.3f s  %7d KiB max RSS\n' "$t" "$tm"
-awk -v o="$o" -v t="$t" 'BEGIN { if (o > 0) printf "ratio (theirs / ours): %.2f\n", t / o }'
+
+"$build/bench/make_addresses" v4 "$count" 20260617 > "$work/addresses4"
+"$build/bench/make_addresses" v6 "$count" 20260617 "$build/GPS.db" > "$work/addresses6"
+ncores=$(nproc)
+
+ours() { "$build/quorvane-locate" -; }
+theirs() { "$build/bench/locate_mmdb_reference" "$work/package/geo-whois-asn-country-ipv$1.mmdb"; }
+
+for family in 4 6; do
+  in=$work/addresses$family
+  ours < "$in" > "$work/ours$family.txt" || true
+  theirs "$family" < "$in" > "$work/theirs$family.txt" || true
+  # Special-purpose lines (empty code, a name) are ours alone.
+  paste "$work/ours$family.txt" "$work/theirs$family.txt" |
+    awk -F'\t' -v out="$work/cmp$family" '
+      $2 == "" && $3 != "" { special++; next }
+      { print $1 "\t" $2 > (out ".ours"); print $4 "\t" $5 > (out ".theirs") }
+      END { print special + 0 > (out ".special") }'
+  if ! cmp -s "$work/cmp$family.ours" "$work/cmp$family.theirs"; then
+    echo "run-locate: IPv$family answers differ ($(diff "$work/cmp$family.ours" "$work/cmp$family.theirs" | grep -c '^<') lines):" >&2
+    diff "$work/cmp$family.ours" "$work/cmp$family.theirs" | head -10 >&2
+    exit 1
+  fi
+  found=$(awk -F'\t' '$2 != ""' "$work/cmp$family.ours" | wc -l)
+  echo "IPv$family: identical answers for $count addresses ($found found, $(cat "$work/cmp$family.special") special-purpose left out)"
+  split -n l/2 -d "$in" "$in.half"
+done
+echo "data version $version, $ncores cores"
+
+# One core: the whole input through one process pinned to core 0. Two cores: each half through
+# its own process, pinned to cores 0 and 1, both at once.
+run() {  # who family cores -> prints seconds
+  local who=$1 family=$2 cores=$3 start end cmd
+  if [ "$who" = ours ]; then cmd=("$build/quorvane-locate" -); else
+    cmd=("$build/bench/locate_mmdb_reference" "$work/package/geo-whois-asn-country-ipv$family.mmdb"); fi
+  start=$(date +%s.%N)
+  if [ "$cores" = 1 ]; then
+    taskset -c 0 "${cmd[@]}" < "$work/addresses$family" > /dev/null || true
+  else
+    taskset -c 0 "${cmd[@]}" < "$work/addresses$family.half00" > /dev/null &
+    taskset -c 1 "${cmd[@]}" < "$work/addresses$family.half01" > /dev/null &
+    wait || true
+  fi
+  end=$(date +%s.%N)
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f\n", e - s }'
+}
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+printf '%-6s %-6s %12s %12s %14s %14s %8s\n' family cores "ours (s)" "theirs (s)" "ours addr/s" "theirs addr/s" ratio
+for family in 4 6; do
+  for cores in 1 2; do
+    [ "$cores" -le "$ncores" ] || continue
+    : > "$work/o"; : > "$work/t"
+    for _ in $(seq "$runs"); do
+      run ours "$family" "$cores" >> "$work/o"
+      run theirs "$family" "$cores" >> "$work/t"
+    done
+    o=$(median "$work/o"); t=$(median "$work/t")
+    awk -v f="IPv$family" -v c="$cores" -v o="$o" -v t="$t" -v n="$count" 'BEGIN {
+      printf "%-6s %-6s %12.3f %12.3f %14.0f %14.0f %8.2f\n", f, c, o, t, n / o, n / t, t / o }'
+  done
+done
+echo "ratio = theirs / ours (above 1: ours is faster); goal: 1.2 or more"

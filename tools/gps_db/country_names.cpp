@@ -10,8 +10,9 @@ namespace quorvane {
 
 std::map<std::string, std::string> ReadCountryNames(const std::string& isoJsonPath)
 {
-    // In use by registries, not (yet) in the standard list.
-    std::map<std::string, std::string> names = {{"XK", "Kosovo"}};
+    // In use by registries, not (yet) in the standard list, or no longer in it (AN was withdrawn
+    // in 2010 but one IPv6 allocation still carries it).
+    std::map<std::string, std::string> names = {{"XK", "Kosovo"}, {"AN", "Netherlands Antilles"}};
 
     QFile file(QString::fromStdString(isoJsonPath));
     if (!file.open(QIODevice::ReadOnly))

@@ -1,7 +1,6 @@
 #include "locate_stream.h"
 
-#include "locator/address_number.h"
-#include "platform/checked.h"
+#include "escape_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,81 +10,121 @@
 
 namespace quorvane {
 
-Locate::Locate(const std::string& databasePath) : db_(databasePath)
-{
-    db_.Select({"Code", "Country"});
-}
+Locate::Locate(const std::string& databasePath, LocateFormat format) : locator_(databasePath), format_(format) {}
 
-void Locate::LoadTable()
+void Locate::AppendRange(std::string& out, const Location& at) const
 {
-    tableTried_ = true;
-    table_ = RangeTable::Load(db_);
-}
-
-bool Locate::One(std::string_view address, std::string& out)
-{
-    std::optional<double> n;
-    try {
-        n = AddressNumber(address);
-    } catch (const OverflowError&) {
-        // More dots than a count can hold: malformed, like any other.
+    if (format_.json) {
+        out.append(",\"range\":[\"").append(FormatAddress(at.first)).append("\",\"");
+        out.append(FormatAddress(at.last)).append("\"]");
+    } else {
+        out.append(1, '\t').append(FormatAddress(at.first)).append(1, '\t').append(FormatAddress(at.last));
     }
-    std::string_view code, country;
-    bool found = false;
-    if (n) {
-        if (table_) {
-            if (const std::optional<uint32_t> key = AddressKey(*n)) {
-                if (const RangeTable::Answer* answer = table_->Find(*key)) {
-                    found = true;
-                    code = answer->code;
-                    country = answer->country;
-                }
-            }
-        } else if (db_.Find(*n)) {
-            found = true;
-            code = db_.Text(0);
-            country = db_.Text(1);
+}
+
+Locate::Outcome Locate::One(std::string_view address, std::string& out)
+{
+    const std::optional<IpAddress> parsed = ParseAddress(address);
+    if (!parsed) {
+        AppendMalformed(address, out);
+        return Outcome::Malformed;
+    }
+    const Location at = locator_.Find(*parsed);
+    const bool found = at.kind != Location::Kind::None;
+    if (format_.json) {
+        out.append("{\"address\":\"");
+        AppendEscaped(out, address, true);
+        out.append("\",\"code\":\"");
+        AppendEscaped(out, at.code, true);
+        out.append("\",\"name\":\"");
+        AppendEscaped(out, at.name, true);
+        out.append(1, '"');
+        if (found)
+            AppendRange(out, at);
+        else
+            out.append(",\"range\":null");
+        out.append("}\n");
+    } else {
+        AppendEscaped(out, address, false);
+        out.append(1, '\t');
+        AppendEscaped(out, at.code, false);
+        out.append(1, '\t');
+        AppendEscaped(out, at.name, false);
+        if (format_.range) {
+            if (found)
+                AppendRange(out, at);
+            else
+                out.append("\t\t");
         }
+        out.append(1, '\n');
     }
-    out.append(address).append(1, '\t').append(code).append(1, '\t').append(country).append(1, '\n');
-    return found;
+    return found ? Outcome::Answered : Outcome::NotFound;
 }
 
-bool Locate::Stream(int inFd, int outFd)
+void Locate::AppendMalformed(std::string_view address, std::string& out) const
 {
-    if (!tableTried_)
-        LoadTable();
+    if (format_.json) {
+        out.append("{\"address\":\"");
+        AppendEscaped(out, address, true);
+        out.append("\",\"error\":\"malformed address\"}\n");
+        return;
+    }
+    AppendEscaped(out, address, false);
+    out.append(format_.range ? "\t\t\t\t\n" : "\t\t\n");
+}
+
+bool Locate::Stream(int inFd, int outFd, int errFd)
+{
     bool all = true;
+    size_t lineNo = 0;
     std::vector<char> buffer(1 << 16);
-    std::string pending;  // a line split between reads
-    std::string out;
+    std::string pending;  // a line split between reads, up to longestLine + 1 bytes of it
+    std::string out, errors;
     const auto answer = [&](std::string_view line) {
+        ++lineNo;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        all = One(line, out) && all;
+        Outcome outcome = Outcome::Malformed;
+        if (line.size() > longestLine) {
+            line = line.substr(0, longestLine);
+            AppendMalformed(line, out);
+        } else {
+            outcome = One(line, out);
+        }
+        if (outcome == Outcome::Malformed) {
+            errors.append("quorvane-locate: line ").append(std::to_string(lineNo)).append(": malformed address '");
+            AppendEscaped(errors, line.substr(0, 80), false);
+            errors.append(line.size() > 80 ? "...'\n" : "'\n");
+        }
+        all = outcome == Outcome::Answered && all;
     };
     for (;;) {
         const ssize_t got = ::read(inFd, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (got < 0)
+            throw std::runtime_error(std::string("cannot read the addresses: ") + std::strerror(errno));
+        if (got == 0)
             break;
         std::string_view chunk(buffer.data(), static_cast<size_t>(got));
         for (size_t nl; (nl = chunk.find('\n')) != std::string_view::npos; chunk.remove_prefix(nl + 1)) {
             if (pending.empty()) {
                 answer(chunk.substr(0, nl));
             } else {
-                pending.append(chunk.substr(0, nl));
+                pending.append(chunk.substr(0, std::min(nl, longestLine + 1 - pending.size())));
                 answer(pending);
                 pending.clear();
             }
         }
-        pending.append(chunk);
+        pending.append(chunk.substr(0, std::min(chunk.size(), longestLine + 1 - pending.size())));
+        WriteAll(errFd, errors);
+        errors.clear();
         WriteAll(outFd, out);
         out.clear();
     }
     if (!pending.empty())
         answer(pending);
+    WriteAll(errFd, errors);
     WriteAll(outFd, out);
     return all;
 }

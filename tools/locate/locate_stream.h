@@ -1,34 +1,44 @@
 #pragma once
-// The answers of the command-line locator, one line per address: the address as given, a tab,
-// the code, a tab, the country; a malformed or unknown address gets two empty fields.
+// The answers of the command-line locator, one line per address. Tab-separated: the address as
+// given, the code, the name (a country, or a special-purpose block's name with an empty code),
+// and with --range the first and last address of the matched range. JSON: one object per line.
+// A malformed or unknown address gets empty fields (or an "error" member), so the output stays
+// aligned with the input.
 
-#include "locator/range_database.h"
-#include "locator/range_table.h"
+#include "locator/locator.h"
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quorvane {
 
+struct LocateFormat {
+    bool range = false;
+    bool json = false;
+};
+
 class Locate {
 public:
-    // Opens the file once (throws LocatorError).
-    explicit Locate(const std::string& databasePath);
+    enum class Outcome { Answered, NotFound, Malformed };
 
-    // Appends the answer line for one address to out; false when nothing was found.
-    bool One(std::string_view address, std::string& out);
-    // Answers every line of the file descriptor, writing each batch before waiting for more input.
-    // False when any address was not found.
-    bool Stream(int inFd, int outFd);
+    // Opens the file once (throws LocatorError).
+    Locate(const std::string& databasePath, LocateFormat format);
+
+    // Appends the answer line for one address to out.
+    Outcome One(std::string_view address, std::string& out);
+    // Answers every line of inFd, writing each batch before waiting for more input; a malformed
+    // address is named on errFd with its line number. False when any address was not answered.
+    bool Stream(int inFd, int outFd, int errFd);
+
+    // Longer lines are malformed; only this much of one is kept (and echoed).
+    static constexpr size_t longestLine = 4096;
 
 private:
-    void LoadTable();
+    void AppendRange(std::string& out, const Location& at) const;
+    void AppendMalformed(std::string_view address, std::string& out) const;
 
-    RangeDatabase db_;
-    std::optional<RangeTable> table_;
-    bool tableTried_ = false;
+    Locator locator_;
+    LocateFormat format_;
 };
 
 // Writes all of text to fd; throws std::runtime_error when it cannot.

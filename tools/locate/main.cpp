@@ -1,10 +1,11 @@
-// quorvane-locate: the address locator on the command line, with the same lookup and database
-// as the program.
+// quorvane-locate: the address locator on the command line, with the same database as the
+// program.
 
+#include "escape_text.h"
+#include "locate_stream.h"
 #include "locator/attribution.h"
 #include "locator/database_path.h"
 #include "locator/locator_error.h"
-#include "locate_stream.h"
 
 #include <cstdio>
 #include <sqlite3.h>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr const char* usage = "usage: quorvane-locate [--db PATH] ADDRESS... | -\n";
+constexpr const char* usage = "usage: quorvane-locate [--db PATH] [--range] [--json] ADDRESS... | -\n";
 
 // The date the data describes, from the database's own meta table.
 std::string DataDate(const std::string& path)
@@ -32,31 +33,64 @@ std::string DataDate(const std::string& path)
     return date.empty() ? "unknown (cannot read " + path + ")" : date;
 }
 
+std::string Clean(std::string_view text)
+{
+    std::string out;
+    quorvane::AppendEscaped(out, text, false);
+    return out;
+}
+
 void PrintHelp(const std::string& dbPath)
 {
     std::printf(
         "%s\n"
-        "Tells the country of each IPv4 address from the range database GPS.db.\n"
+        "Tells the country of each IPv4 or IPv6 address from the range database GPS.db, and names\n"
+        "special-purpose addresses (private use, loopback, link local, documentation, multicast...).\n"
         "\n"
         "  quorvane-locate ADDRESS...   one answer line per address\n"
         "  quorvane-locate -            addresses from standard input, one a line; answers stream\n"
+        "  --range                      add the first and last address of the matched range\n"
+        "  --json                       one JSON object per line instead of tab-separated fields\n"
         "  --db PATH                    another database (default: GPS.db next to this program,\n"
         "                               then ../share/quorvane/GPS.db)\n"
         "  --help                       this text\n"
         "\n"
-        "Each answer line is the address as given, a tab, the country code, a tab, the country\n"
-        "name. An address that matches nothing, or is malformed, has both fields empty.\n"
-        "An address is four parts joined by dots; each part is read from its start (blanks, a\n"
-        "sign, digits), so 192.168.001.010 is 192.168.1.10.\n"
+        "Addresses:\n"
+        "  IPv4: four decimal parts 0..255 joined by dots, leading zeros allowed (192.168.001.010\n"
+        "        is 192.168.1.10); nothing else, no blanks.\n"
+        "  IPv6: any textual form: full, compressed (2001:db8::1), with a dotted IPv4 tail\n"
+        "        (64:ff9b::192.0.2.1); a zone id (fe80::1%%eth0) is accepted and ignored. An\n"
+        "        IPv4-mapped address (::ffff:1.2.3.4) is looked up as IPv4.\n"
         "\n"
-        "Exit status: 0 when every address was found, 1 when any was not, 2 on a usage or\n"
-        "database error.\n"
+        "Tab-separated output, one line per address:\n"
+        "  address, code, name                 a country: its code and name\n"
+        "  address, (empty), name              a special-purpose block: its registry name\n"
+        "  address, (empty), (empty)           no range holds it, or it is malformed\n"
+        "  with --range two more fields: the first and last address of the matched range\n"
+        "  (empty when nothing matched).\n"
+        "JSON output, one object per line:\n"
+        "  {\"address\":\"1.1.1.1\",\"code\":\"AU\",\"name\":\"Australia\",\"range\":[\"1.1.1.0\",\"1.1.1.255\"]}\n"
+        "  \"range\" is null when nothing matched; a malformed address gives\n"
+        "  {\"address\":\"...\",\"error\":\"malformed address\"}.\n"
+        "The address is echoed as given, made safe: invalid UTF-8 becomes U+FFFD and control\n"
+        "characters are escaped (\\t \\r \\n \\\\ \\xHH in tab-separated output, JSON escapes in JSON).\n"
+        "Input lines longer than %zu bytes are malformed; a CR before the line feed is ignored.\n"
+        "A malformed address is also named on standard error, with its line number when read\n"
+        "from standard input; its output line is still written, so output stays aligned with input.\n"
+        "\n"
+        "Exit status: 0 when every address was answered (a country or a special-purpose block),\n"
+        "1 when any was not found or malformed, 2 on a usage or database error.\n"
+        "\n"
+        "Many addresses: with '-' the database is read once and every line is answered in order,\n"
+        "so the program works as a filter or a map step (GNU parallel --pipe -k, Hadoop streaming,\n"
+        "Spark's RDD.pipe), with GPS.db shipped beside it.\n"
         "\n"
         "Database: %s\n"
         "Data date: %s\n"
         "\n"
         "%s",
-        usage, dbPath.c_str(), DataDate(dbPath).c_str(), quorvane::AttributionText());
+        usage, quorvane::Locate::longestLine, Clean(dbPath).c_str(), Clean(DataDate(dbPath)).c_str(),
+        quorvane::AttributionText());
 }
 
 }  // namespace
@@ -65,6 +99,7 @@ int main(int argc, char** argv)
 {
     std::string dbPath;
     std::vector<std::string_view> addresses;
+    quorvane::LocateFormat format;
     bool help = false;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
@@ -73,6 +108,10 @@ int main(int argc, char** argv)
             options = false;
         } else if (options && (arg == "--help" || arg == "-h")) {
             help = true;
+        } else if (options && arg == "--range") {
+            format.range = true;
+        } else if (options && arg == "--json") {
+            format.json = true;
         } else if (options && arg == "--db") {
             if (++i == argc) {
                 std::fprintf(stderr, "quorvane-locate: --db needs a path\n%s", usage);
@@ -82,7 +121,7 @@ int main(int argc, char** argv)
         } else if (options && arg.starts_with("--db=")) {
             dbPath = arg.substr(5);
         } else if (options && arg.starts_with("--")) {
-            std::fprintf(stderr, "quorvane-locate: unknown option %s\n%s", argv[i], usage);
+            std::fprintf(stderr, "quorvane-locate: unknown option %s\n%s", Clean(arg).c_str(), usage);
             return 2;
         } else {
             addresses.push_back(arg);
@@ -100,22 +139,27 @@ int main(int argc, char** argv)
     }
 
     try {
-        quorvane::Locate locate(dbPath);
+        quorvane::Locate locate(dbPath, format);
         bool all = true;
         std::string out;
-        for (const std::string_view address : addresses) {
+        for (size_t i = 0; i < addresses.size(); ++i) {
+            const std::string_view address = addresses[i];
             if (address == "-") {
                 quorvane::WriteAll(1, out);
                 out.clear();
-                all = locate.Stream(0, 1) && all;
-            } else {
-                all = locate.One(address, out) && all;
+                all = locate.Stream(0, 1, 2) && all;
+                continue;
             }
+            const auto outcome = locate.One(address, out);
+            if (outcome == quorvane::Locate::Outcome::Malformed)
+                std::fprintf(stderr, "quorvane-locate: argument %zu: malformed address '%s'\n", i + 1,
+                             Clean(address.substr(0, 80)).c_str());
+            all = outcome == quorvane::Locate::Outcome::Answered && all;
         }
         quorvane::WriteAll(1, out);
         return all ? 0 : 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "quorvane-locate: %s\n", e.what());
+        std::fprintf(stderr, "quorvane-locate: %s\n", Clean(e.what()).c_str());
         return 2;
     }
 }

@@ -1,4 +1,5 @@
 #include "locator/fixture_db.h"
+#include "locator/range_index.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,14 @@ protected:
     }
     std::string At(const char* name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
     // Runs the generator on csv; returns its exit code, error text in `errors`.
-    int Generate(const std::string& csv, const std::string& out)
+    int Generate(const std::string& csv, const std::string& out, QStringList more = {})
     {
         test::WriteFile(At("ranges.csv"), csv);
         QProcess p;
-        p.start(QStringLiteral(GPS_DB_TOOL),
-                {"--csv", QString::fromStdString(At("ranges.csv")), "--names", QString::fromStdString(At("names.json")),
-                 "--source", QString::fromStdString(At("SOURCE")), "--out", QString::fromStdString(out)});
+        more << "--csv" << QString::fromStdString(At("ranges.csv")) << "--names"
+             << QString::fromStdString(At("names.json")) << "--source" << QString::fromStdString(At("SOURCE"))
+             << "--out" << QString::fromStdString(out);
+        p.start(QStringLiteral(GPS_DB_TOOL), more);
         EXPECT_TRUE(p.waitForFinished(60000));
         errors = p.readAllStandardError().toStdString();
         return p.exitCode();
@@ -88,11 +90,13 @@ TEST_F(Generator, FlattensOverlapsIntoDisjointRanges)
         {4294967290, 4294967295, "Bee", "BB"},
     };
     EXPECT_EQ(Rows(out), expected);
-    EXPECT_EQ(Rows(out, "SELECT 0, 0, Name, Value FROM meta ORDER BY Name"),
+    EXPECT_EQ(Rows(out, "SELECT 0, 0, Name, Value FROM meta WHERE Name NOT LIKE 'index%' ORDER BY Name"),
               (std::vector<Row>{{0, 0, "date", "2020-02-02"},
                                 {0, 0, "rows", "7"},
+                                {0, 0, "rows6", "0"},
                                 {0, 0, "source", "fixture"},
                                 {0, 0, "source_rows", "6"},
+                                {0, 0, "source_rows6", "0"},
                                 {0, 0, "version", "1.2"}}));
     // BeginRange is the primary key the lookup seeks through.
     EXPECT_EQ(Rows(out, "SELECT pk, 0, type, name FROM pragma_table_info('GPS') WHERE pk = 1"),
@@ -121,6 +125,71 @@ TEST_F(Generator, BadInputFailsWithoutLeavingAFile)
         EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
         EXPECT_FALSE(std::filesystem::exists(out)) << c.csv;
         EXPECT_FALSE(std::filesystem::exists(out + ".tmp")) << c.csv;
+    }
+}
+
+// Special-purpose blocks leave holes in the country table and get a table of their own, the
+// most specific block naming each address; IPv6 ranges are keyed by 16-byte big-endian blobs.
+TEST_F(Generator, SpecialPurposeBlocksAndIpv6)
+{
+    test::WriteFile(At("special.tsv"), "# comment\n"
+                                       "0.0.1.0/24\tOuter\t[RFC1]\t2000-01\n"
+                                       "0.0.1.16/28\tInner\t[RFC2]\t2001-02\n"
+                                       "0.0.1.16/32\tInnermost\t[RFC3]\t2002-03\n"
+                                       "fc00::/7\tUnique-Local\t[RFC4193]\t2005-10\n"
+                                       "::/128\tUnspecified Address\t[RFC4291]\t2006-02\n");
+    const std::string csv6 = At("ranges6.csv");
+    // 2001:db8::/32 as decimal, then a range across fc00::/7 that the block cuts in two.
+    test::WriteFile(csv6, "42540766411282592856903984951653826560,42540766490510755371168322545197776895,AA\n"
+                          "329648542954659136480144150949525454848,338953138925153547590470800371487866880,BB\n");
+    const std::string out = At("GPS.db");
+    ASSERT_EQ(Generate("0,99,AA\n200,600,BB\n", out,
+                       {"--special", QString::fromStdString(At("special.tsv")), "--csv6", QString::fromStdString(csv6)}),
+              0)
+        << errors;
+    EXPECT_EQ(Rows(out), (std::vector<Row>{{0, 99, "Aaland", "AA"}, {200, 255, "Bee", "BB"}, {512, 600, "Bee", "BB"}}));
+    EXPECT_EQ(Rows(out, "SELECT BeginRange, EndRange, Name, Prefix || ' ' || RFC || ' ' || Date FROM SpecialV4"),
+              (std::vector<Row>{{256, 271, "Outer", "0.0.1.0/24 [RFC1] 2000-01"},
+                                {272, 272, "Innermost", "0.0.1.16/32 [RFC3] 2002-03"},
+                                {273, 287, "Inner", "0.0.1.16/28 [RFC2] 2001-02"},
+                                {288, 511, "Outer", "0.0.1.0/24 [RFC1] 2000-01"}}));
+    EXPECT_EQ(Rows(out, "SELECT length(BeginRange), length(EndRange), hex(BeginRange) || ' ' || hex(EndRange), Code"
+                        " FROM GPS6"),
+              (std::vector<Row>{{16, 16, "20010DB8000000000000000000000000 20010DB8FFFFFFFFFFFFFFFFFFFFFFFF", "AA"},
+                                {16, 16, "F8000000000000000000000000000000 FBFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", "BB"},
+                                {16, 16, "FE000000000000000000000000000000 FF000000000000000000000000000000", "BB"}}));
+    EXPECT_EQ(Rows(out, "SELECT 0, 0, hex(BeginRange), Name FROM SpecialV6"),
+              (std::vector<Row>{{0, 0, "00000000000000000000000000000000", "Unspecified Address"},
+                                {0, 0, "FC000000000000000000000000000000", "Unique-Local"}}));
+    EXPECT_EQ(Rows(out, "SELECT pk, 0, type, name FROM pragma_table_info('GPS6') WHERE pk = 1"),
+              (std::vector<Row>{{1, 0, "BLOB", "BeginRange"}}));
+
+    // Each family's packed index: every row of both tables, its row count and checksum in meta.
+    const std::vector<Row> index = Rows(out, "SELECT Family, length(Data), hex(Data), '' FROM LookupIndex ORDER BY Family");
+    ASSERT_EQ(index.size(), 2u);
+    for (const Row& family : index) {
+        const std::string prefix = "index" + std::to_string(family.begin) + "_";
+        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(family.country));
+        const std::vector<Row> meta = Rows(out, ("SELECT 0, 0, Value, '' FROM meta WHERE Name IN ('" + prefix +
+                                                 "checksum', '" + prefix + "rows') ORDER BY Name").c_str());
+        ASSERT_EQ(meta.size(), 2u);
+        PackedChecksum sum;
+        sum.Add(std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
+        EXPECT_EQ(meta[0].country, ChecksumText(sum.Value()));
+        // With the gaps between ranges as rows of their own.
+        EXPECT_EQ(meta[1].country, family.begin == 4 ? "9" : "8");
+    }
+}
+
+TEST_F(Generator, BadSpecialBlocksFailNamingTheLine)
+{
+    for (const char* tsv : {"10.0.0.0/8\tPrivate-Use\t[RFC1918]\n", "10.0.0.1/8\tPrivate-Use\t[RFC1918]\t1996-02\n",
+                            "10.0.0.0/33\tX\t[RFC]\t2000\n", "fe80::/129\tX\t[RFC]\t2000\n", "bogus\tX\t[RFC]\t2000\n"}) {
+        test::WriteFile(At("special.tsv"), std::string("# header\n") + tsv);
+        const std::string out = At("bad.db");
+        EXPECT_NE(Generate("1,2,AA\n", out, {"--special", QString::fromStdString(At("special.tsv"))}), 0) << tsv;
+        EXPECT_NE(errors.find("special.tsv:2"), std::string::npos) << errors;
+        EXPECT_FALSE(std::filesystem::exists(out)) << tsv;
     }
 }
 

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 using namespace quorvane;
 
@@ -46,9 +51,10 @@ TEST_F(LocateCli, OneLinePerAddressAndExitCodes)
     EXPECT_EQ(real.exitCode, 0) << real.err;
     EXPECT_EQ(real.out, "1.1.1.1\tAU\tAustralia\n8.8.8.8\tUS\tUnited States\n");
 
-    const Result some = Locate({"--db", fixture, " 1.2.3.4", "1.2.5.0", "1.2.4.9", "x"});
+    const Result some = Locate({"--db", fixture, "1.2.3.4", "1.2.5.0", "1.2.4.9", "x"});
     EXPECT_EQ(some.exitCode, 1);
-    EXPECT_EQ(some.out, " 1.2.3.4\tTL\tTestland\n1.2.5.0\t\t\n1.2.4.9\tNC\t\nx\t\t\n");
+    EXPECT_EQ(some.out, "1.2.3.4\tTL\tTestland\n1.2.5.0\t\t\n1.2.4.9\tNC\t\nx\t\t\n");
+    EXPECT_EQ(some.err, "quorvane-locate: argument 4: malformed address 'x'\n");
 }
 
 TEST_F(LocateCli, UsageAndDatabaseErrors)
@@ -76,9 +82,10 @@ TEST_F(LocateCli, StreamGoesPastMalformedLines)
                               "\n"
                               "not an address\n"
                               "1.2.3.4.5\n" +
-                              std::string(40000, '.') + "\n" +  // more dots than a count holds
+                              std::string(40000, '.') + "\n" +  // kept up to the longest line
                               "255.255.255.255\r\n"
-                              "0.0.0.300\n"
+                              "0.0.0.300\n"   // strict: no part above 255
+                              " 1.2.3.4\n"    // nor blanks
                               "1.2.3.7";  // no final newline
     const Result r = Locate({"--db", fixture, "-"}, input);
     EXPECT_EQ(r.exitCode, 1) << r.err;
@@ -86,10 +93,17 @@ TEST_F(LocateCli, StreamGoesPastMalformedLines)
                      "\t\t\n"
                      "not an address\t\t\n"
                      "1.2.3.4.5\t\t\n" +
-                         std::string(40000, '.') + "\t\t\n" +
+                         std::string(4096, '.') + "\t\t\n" +
                          "255.255.255.255\tTP\tTopland\n"
-                         "0.0.0.300\tLO\tLowland\n"
+                         "0.0.0.300\t\t\n"
+                         " 1.2.3.4\t\t\n"
                          "1.2.3.7\tTL\tTestland\n");
+    EXPECT_EQ(r.err, "quorvane-locate: line 2: malformed address ''\n"
+                     "quorvane-locate: line 3: malformed address 'not an address'\n"
+                     "quorvane-locate: line 4: malformed address '1.2.3.4.5'\n"
+                     "quorvane-locate: line 5: malformed address '" + std::string(80, '.') + "...'\n"
+                     "quorvane-locate: line 7: malformed address '0.0.0.300'\n"
+                     "quorvane-locate: line 8: malformed address ' 1.2.3.4'\n");
 
     const Result all = Locate({"--db", fixture, "-"}, "1.2.3.4\n255.255.255.0\n");
     EXPECT_EQ(all.exitCode, 0);
@@ -131,4 +145,170 @@ TEST_F(LocateCli, HelpShowsTheAttributionAndTheDataDate)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find(AttributionText()), std::string::npos);
     EXPECT_NE(r.out.find("Data date: 2"), std::string::npos) << r.out;  // a year, read from meta
+}
+
+TEST(LocateCliReal, SpecialPurposeIPv6AndRanges)
+{
+    const Result r = Locate({"--range", "192.168.1.1", "1.1.1.1", "::ffff:1.1.1.1", "2001:db8::1", "FE80::1%eth0",
+                             "2001:4860:4860::8888"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;  // a special-purpose block counts as answered
+    const std::string google = r.out.substr(r.out.find("2001:4860:4860::8888"));
+    EXPECT_EQ(r.out.substr(0, r.out.size() - google.size()),
+              "192.168.1.1\t\tPrivate-Use\t192.168.0.0\t192.168.255.255\n"
+              "1.1.1.1\tAU\tAustralia\t1.1.1.0\t1.1.1.255\n"
+              "::ffff:1.1.1.1\tAU\tAustralia\t1.1.1.0\t1.1.1.255\n"
+              "2001:db8::1\t\tDocumentation\t2001:db8::\t2001:db8:ffff:ffff:ffff:ffff:ffff:ffff\n"
+              "FE80::1%eth0\t\tLink-Local Unicast\tfe80::\tfebf:ffff:ffff:ffff:ffff:ffff:ffff:ffff\n");
+    EXPECT_TRUE(google.starts_with("2001:4860:4860::8888\tUS\tUnited States\t2001:4860:")) << google;
+
+    EXPECT_EQ(Locate({"192.168.1.1"}).out, "192.168.1.1\t\tPrivate-Use\n");
+    const Result json = Locate({"--json", "1.1.1.1", "10.0.0.0", "2001:db8::", "x\"y"});
+    EXPECT_EQ(json.out,
+              "{\"address\":\"1.1.1.1\",\"code\":\"AU\",\"name\":\"Australia\",\"range\":[\"1.1.1.0\",\"1.1.1.255\"]}\n"
+              "{\"address\":\"10.0.0.0\",\"code\":\"\",\"name\":\"Private-Use\",\"range\":[\"10.0.0.0\",\"10.255.255.255\"]}\n"
+              "{\"address\":\"2001:db8::\",\"code\":\"\",\"name\":\"Documentation\","
+              "\"range\":[\"2001:db8::\",\"2001:db8:ffff:ffff:ffff:ffff:ffff:ffff\"]}\n"
+              "{\"address\":\"x\\\"y\",\"error\":\"malformed address\"}\n");
+    EXPECT_EQ(json.exitCode, 1);
+}
+
+namespace {
+
+// What input can smuggle in, one line each.
+std::vector<std::string> HostileLines()
+{
+    return {"",
+            std::string(10000, 'x'),
+            std::string("1.2.3.4\0evil", 12),
+            std::string("\0", 1),
+            "\xff\xfe" "1.1.1.1",
+            "\xc3\x28",               // a broken two-byte character
+            "\xed\xa0\x80",           // an encoded surrogate
+            "\xf4\x90\x80\x80",       // past U+10FFFF
+            "\xc0\xaf",               // overlong
+            "1.2.3.4.5",
+            "::ffff:999.1.1.1",
+            "fe80::1%",
+            "fe80::1%\x1b[31m",
+            "1.1.1.1\tXX\tForged",
+            "\x1b]0;title\x07",
+            "back\\slash \"quoted\"",
+            "\xc2\x85next\xe2\x80\xa8line",  // C1 NEL and U+2028
+            "caf\xc3\xa9 \xf0\x9f\x98\x80",  // valid UTF-8 passes
+            "1.1.1.1\r",                       // CRLF input
+            "8.8.8.8"};
+}
+
+// Tabs only where they separate fields.
+bool ValidUtf8WithoutControls(const std::string& line, bool tabs = false)
+{
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QString text = decode(QByteArray::fromStdString(line));
+    if (decode.hasError())
+        return false;
+    for (const QChar c : text) {
+        if ((c.unicode() < 0x20 && !(tabs && c == u'\t')) || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() <= 0x9f) ||
+            c.unicode() == 0x2028 || c.unicode() == 0x2029)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
+        lines.push_back(text.substr(from, nl - from));
+    EXPECT_EQ(from, text.size()) << "a last line without its newline";
+    return lines;
+}
+
+}  // namespace
+
+TEST(LocateCliReal, HostileInputGivesOneCleanLineEach)
+{
+    std::string input;
+    const std::vector<std::string> hostile = HostileLines();
+    for (const std::string& line : hostile)
+        input += line + "\n";
+    for (const QStringList& args : {QStringList{"--json", "-"}, QStringList{"--range", "-"}, QStringList{"-"}}) {
+        const Result r = Locate(args, input);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), hostile.size()) << args.join(' ').toStdString();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_TRUE(ValidUtf8WithoutControls(lines[i], !args.contains("--json"))) << i << ": " << lines[i];
+            if (args.contains("--json")) {
+                QJsonParseError error{};
+                const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(lines[i]), &error);
+                ASSERT_TRUE(doc.isObject()) << i << ": " << lines[i] << ": " << error.errorString().toStdString();
+                const QJsonObject o = doc.object();
+                EXPECT_TRUE(o.contains("address"));
+                EXPECT_NE(o.contains("error"), o.contains("code")) << lines[i];
+            } else {
+                EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), args.contains("--range") ? 4 : 2)
+                    << lines[i];
+            }
+        }
+        for (const std::string& line : Lines(r.err))
+            EXPECT_TRUE(ValidUtf8WithoutControls(line)) << line;
+        if (args.contains("--json")) {
+            const auto object = [&](size_t i) { return QJsonDocument::fromJson(QByteArray::fromStdString(lines[i])).object(); };
+            EXPECT_EQ(object(2).value("address").toString(), QString::fromUtf8("1.2.3.4\0evil", 12));
+            EXPECT_EQ(object(4).value("address").toString(), QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd" "1.1.1.1"));
+            EXPECT_EQ(object(13).value("address").toString(), QStringLiteral("1.1.1.1\tXX\tForged"));
+            EXPECT_EQ(object(18).value("code").toString(), QStringLiteral("AU"));
+            EXPECT_EQ(object(19).value("code").toString(), QStringLiteral("US"));
+        } else {
+            EXPECT_EQ(lines[13], args.contains("--range") ? "1.1.1.1\\tXX\\tForged\t\t\t\t" : "1.1.1.1\\tXX\\tForged\t\t");
+            EXPECT_TRUE(lines[14].starts_with("\\x1b]0;title\\x07\t")) << lines[14];
+        }
+    }
+    // The same from the command line (an argument cannot hold a NUL byte).
+    QStringList args{"--json"};
+    for (const std::string& line : hostile) {
+        if (line.find('\0') == std::string::npos && !line.empty())
+            args << QString::fromLocal8Bit(QByteArray::fromStdString(line));
+    }
+    const Result r = Locate(args);
+    EXPECT_EQ(Lines(r.out).size(), static_cast<size_t>(args.size() - 1));
+    for (const std::string& line : Lines(r.out))
+        EXPECT_TRUE(QJsonDocument::fromJson(QByteArray::fromStdString(line)).isObject()) << line;
+}
+
+// As a map step: GNU parallel cuts standard input into blocks, runs one process per block and
+// keeps the output in input order.
+TEST(LocateCliReal, UnderGnuParallelTheSameAsOneProcess)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string input;
+    uint32_t x = 12345;
+    for (int i = 0; i < 50000; ++i) {
+        x = x * 1103515245u + 12345u;
+        if (i % 10 == 9)
+            input += "2001:" + std::to_string(x % 10000) + "::" + std::to_string(i % 7) + "\n";
+        else if (i % 1000 == 0)
+            input += "bad line " + std::to_string(i) + "\n";
+        else
+            input += std::to_string(x >> 24) + "." + std::to_string((x >> 16) & 255) + "." +
+                     std::to_string((x >> 8) & 255) + "." + std::to_string(x & 255) + "\n";
+    }
+    const Result one = Locate({"--range", "-"}, input);
+    ASSERT_EQ(Lines(one.out).size(), 50000u);
+
+    const QString jobLog = dir.filePath(QStringLiteral("jobs.log"));
+    QProcess p;
+    p.start(QStringLiteral("parallel"), {"--will-cite", "--pipe", "-k", "--block", "64k", "--joblog", jobLog,
+                                         QStringLiteral(LOCATE_TOOL), "--range", "-"});
+    ASSERT_TRUE(p.waitForStarted()) << "GNU parallel is not installed (scripts/install-deps)";
+    p.write(input.data(), static_cast<qint64>(input.size()));
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const std::string many = p.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(many == one.out) << "the outputs differ";
+    // The job log: a header, then one line per job.
+    const std::vector<std::string> jobs = Lines(test::ReadFile(jobLog.toStdString()));
+    EXPECT_GE(jobs.size(), 3u);
 }

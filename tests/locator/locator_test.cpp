@@ -1,0 +1,183 @@
+#include "locator/get_country_from_ip.h"
+#include "locator/locator.h"
+#include "locator/locator_error.h"
+#include "locator/fixture_db.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+struct Answer {
+    Location::Kind kind;
+    std::string code, name, first, last;
+    bool operator==(const Answer&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Answer& a)
+{
+    return os << static_cast<int>(a.kind) << " '" << a.code << "' '" << a.name << "' " << a.first << " - " << a.last;
+}
+
+Answer Ask(Locator& locator, const IpAddress& address)
+{
+    const Location at = locator.Find(address);
+    if (at.kind == Location::Kind::None)
+        return {at.kind, std::string(at.code), std::string(at.name), "", ""};
+    return {at.kind, std::string(at.code), std::string(at.name), FormatAddress(at.first), FormatAddress(at.last)};
+}
+
+// Every first and last address of a range, and the addresses just outside it.
+std::vector<IpAddress> Boundaries(const std::string& path, bool v6)
+{
+    std::vector<IpAddress> out;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    const char* sql = v6 ? "SELECT BeginRange, EndRange FROM GPS6 UNION ALL SELECT BeginRange, EndRange FROM SpecialV6"
+                         : "SELECT BeginRange, EndRange FROM GPS UNION ALL SELECT BeginRange, EndRange FROM SpecialV4";
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), SQLITE_OK);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        if (v6) {
+            const auto key = [&](int c) { return Ipv6FromBytes(static_cast<const unsigned char*>(sqlite3_column_blob(s, c))); };
+            const Ipv6Number b = key(0), e = key(1);
+            out.push_back({true, 0, b});
+            out.push_back({true, 0, e});
+            out.push_back({true, 0, {b.lo == 0 ? b.hi - 1 : b.hi, b.lo - 1}});
+            out.push_back({true, 0, {e.lo == UINT64_MAX ? e.hi + 1 : e.hi, e.lo + 1}});
+        } else {
+            const auto b = static_cast<uint32_t>(sqlite3_column_int64(s, 0));
+            const auto e = static_cast<uint32_t>(sqlite3_column_int64(s, 1));
+            for (const uint32_t k : {b, e, b - 1, e + 1})
+                out.push_back({false, k, {}});
+        }
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return out;
+}
+
+void Exec(const std::string& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+constexpr auto Country = Location::Kind::Country;
+constexpr auto Special = Location::Kind::Special;
+constexpr auto None = Location::Kind::None;
+
+}  // namespace
+
+TEST(Locator, IndexAndTablesAgreeAtEveryRangeBoundary)
+{
+    for (const bool v6 : {false, true}) {
+        Locator indexed(test::RealDatabase());
+        Locator tables(test::RealDatabase(), Locator::Source::Tables);
+        const std::vector<IpAddress> boundaries = Boundaries(test::RealDatabase(), v6);
+        ASSERT_GT(boundaries.size(), 4 * 200000u) << v6;
+        size_t differ = 0;
+        for (const IpAddress& a : boundaries) {
+            const Answer fromIndex = Ask(indexed, a), fromTables = Ask(tables, a);
+            if (!(fromIndex == fromTables) && ++differ <= 5)
+                ADD_FAILURE() << FormatAddress(a) << ": index " << fromIndex << ", tables " << fromTables;
+        }
+        EXPECT_EQ(differ, 0u) << v6;
+        EXPECT_TRUE(indexed.Indexed(v6));
+        EXPECT_FALSE(tables.Indexed(v6));
+    }
+}
+
+TEST(Locator, CountriesAndSpecialPurposeBlocks)
+{
+    struct Case {
+        const char* address;
+        Answer expected;
+    };
+    const Case cases[] = {
+        {"1.1.1.1", {Country, "AU", "Australia", "1.1.1.0", "1.1.1.255"}},
+        {"192.168.1.1", {Special, "", "Private-Use", "192.168.0.0", "192.168.255.255"}},
+        {"172.31.255.255", {Special, "", "Private-Use", "172.16.0.0", "172.31.255.255"}},
+        {"127.0.0.1", {Special, "", "Loopback", "127.0.0.0", "127.255.255.255"}},
+        {"0.0.0.0", {Special, "", "\"This host on this network\"", "0.0.0.0", "0.0.0.0"}},
+        {"0.0.0.1", {Special, "", "\"This network\"", "0.0.0.1", "0.255.255.255"}},
+        // nested blocks: the most specific names the address
+        {"192.0.0.1", {Special, "", "IPv4 Service Continuity Prefix", "192.0.0.0", "192.0.0.7"}},
+        {"192.0.0.9", {Special, "", "Port Control Protocol Anycast", "192.0.0.9", "192.0.0.9"}},
+        {"192.0.0.100", {Special, "", "IETF Protocol Assignments", "192.0.0.11", "192.0.0.169"}},
+        {"198.51.100.7", {Special, "", "Documentation (TEST-NET-2)", "198.51.100.0", "198.51.100.255"}},
+        {"224.0.0.1", {Special, "", "Multicast", "224.0.0.0", "239.255.255.255"}},
+        {"250.1.1.1", {Special, "", "Reserved", "240.0.0.0", "255.255.255.254"}},
+        {"255.255.255.255", {Special, "", "Limited Broadcast", "255.255.255.255", "255.255.255.255"}},
+        {"::1", {Special, "", "Loopback Address", "::1", "::1"}},
+        {"2001:db8::1", {Special, "", "Documentation", "2001:db8::", "2001:db8:ffff:ffff:ffff:ffff:ffff:ffff"}},
+        {"fe80::1%eth0", {Special, "", "Link-Local Unicast", "fe80::", "febf:ffff:ffff:ffff:ffff:ffff:ffff:ffff"}},
+        {"ff02::1", {Special, "", "Multicast", "ff00::", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"}},
+        {"2001:1::3", {Special, "", "DNS-SD Service Registration Protocol Anycast Address", "2001:1::3", "2001:1::3"}},
+        {"::ffff:192.168.1.1", {Special, "", "Private-Use", "192.168.0.0", "192.168.255.255"}},
+    };
+    for (const Locator::Source source : {Locator::Source::Auto, Locator::Source::Tables}) {
+        Locator locator(test::RealDatabase(), source);
+        for (const Case& c : cases)
+            EXPECT_EQ(Ask(locator, *ParseAddress(c.address)), c.expected) << c.address;
+        const Answer google = Ask(locator, *ParseAddress("2001:4860:4860::8888"));
+        EXPECT_EQ(google.kind, Country);
+        EXPECT_EQ(google.code, "US");
+    }
+    // The window's lookup keeps its contract: no row in GPS, the empty text.
+    EXPECT_EQ(GetCountryFromIP("192.168.1.1", "Country", test::RealDatabase()).toString(), QString());
+    EXPECT_EQ(GetCountryFromIP("1.1.1.1", "Code", test::RealDatabase()).toString(), QStringLiteral("AU"));
+}
+
+// A packed index that does not agree with meta is not used; the tables answer, the same way.
+TEST(Locator, FallsBackToTheTablesWhenTheIndexDisagrees)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const char* damage[] = {
+        "UPDATE meta SET Value = '0000000000000000' WHERE Name = 'index4_checksum';"
+        "UPDATE meta SET Value = '0000000000000000' WHERE Name = 'index6_checksum'",
+        "UPDATE meta SET Value = Value + 1 WHERE Name IN ('index4_rows', 'index6_rows')",
+        // a changed blob with its checksum recomputed by nobody
+        "UPDATE LookupIndex SET Data = CAST(substr(Data, 1, 20) || x'A5' || substr(Data, 22) AS BLOB)",
+        "DELETE FROM meta WHERE Name LIKE 'index%'",
+        "DROP TABLE LookupIndex",
+    };
+    for (const char* sql : damage) {
+        const std::string path = dir.filePath(QStringLiteral("copy.db")).toStdString();
+        std::filesystem::copy_file(test::RealDatabase(), path, std::filesystem::copy_options::overwrite_existing);
+        Exec(path, sql);
+        Locator locator(path);
+        EXPECT_EQ(Ask(locator, *ParseAddress("1.1.1.1")), (Answer{Country, "AU", "Australia", "1.1.1.0", "1.1.1.255"}))
+            << sql;
+        EXPECT_EQ(Ask(locator, *ParseAddress("fe80::1")).name, "Link-Local Unicast") << sql;
+        EXPECT_FALSE(locator.Indexed(false)) << sql;
+        EXPECT_FALSE(locator.Indexed(true)) << sql;
+    }
+}
+
+// A file with the GPS table alone (as the window's tests write) answers IPv4 and finds no IPv6.
+TEST(Locator, AFileWithTheRangeTableAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("small.db")).toStdString();
+    test::MakeDatabase(path, test::smallRanges);
+    Locator locator(path);
+    EXPECT_EQ(Ask(locator, *ParseAddress("1.2.3.4")), (Answer{Country, "TL", "Testland", "1.2.3.0", "1.2.3.255"}));
+    EXPECT_EQ(Ask(locator, *ParseAddress("1.2.5.0")).kind, None);
+    EXPECT_EQ(Ask(locator, *ParseAddress("2001:db8::1")).kind, None);
+
+    const std::string bare = dir.filePath(QStringLiteral("bare.db")).toStdString();
+    test::MakeDatabase(bare, "CREATE TABLE other(x);");
+    EXPECT_THROW(Locator{bare}, LocatorError);
+}
