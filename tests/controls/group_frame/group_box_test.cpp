@@ -65,32 +65,36 @@ TEST_F(GroupBoxTest, NewInstanceTakesTheHostsNameAndWritesEnabled)
     EXPECT_EQ(site.AccessKeys(), QString());
 }
 
-TEST_F(GroupBoxTest, WritersMarkTheirKeyAndRepaintEvenWhenUnchanged)
+TEST(GroupBoxWriters, MarkTheirKeyAndRepaintEvenWhenUnchanged)
 {
-    frame.InitNew();
     const struct {
         const char* key;
         bool repaints;
-        std::function<void()> write;
+        std::function<void(GroupBox&)> write;
     } cases[] = {
-        {"BackColor", true, [&] { frame.SetBackColor(frame.BackColor()); }},
-        {"ForeColor", true, [&] { frame.SetForeColor(frame.ForeColor()); }},
-        {"Enabled", true, [&] { frame.SetEnabled(frame.Enabled()); }},
-        {"Font", true, [&] { frame.SetFont(frame.Font()); }},
-        {"BorderStyle", true, [&] { frame.SetBorderStyle(frame.BorderStyle()); }},
-        {"OLEDropMode", false, [&] { frame.SetOLEDropMode(frame.OLEDropMode()); }},
-        {"BackStyle", false, [&] { frame.SetBackStyle(frame.BackStyle()); }},
-        {"Caption", true, [&] { frame.SetCaption(frame.Caption()); }},
-        {"Appearance", true, [&] { frame.SetAppearance(frame.Appearance()); }},
-        {nullptr, true, [&] { frame.Refresh(); }},
+        {"BackColor", true, [](GroupBox& frame) { frame.SetBackColor(frame.BackColor()); }},
+        {"ForeColor", true, [](GroupBox& frame) { frame.SetForeColor(frame.ForeColor()); }},
+        {"Enabled", true, [](GroupBox& frame) { frame.SetEnabled(frame.Enabled()); }},
+        {"Font", true, [](GroupBox& frame) { frame.SetFont(frame.Font()); }},
+        {"BorderStyle", true, [](GroupBox& frame) { frame.SetBorderStyle(frame.BorderStyle()); }},
+        {"OLEDropMode", false, [](GroupBox& frame) { frame.SetOLEDropMode(frame.OLEDropMode()); }},
+        {"BackStyle", false, [](GroupBox& frame) { frame.SetBackStyle(frame.BackStyle()); }},
+        {"Caption", true, [](GroupBox& frame) { frame.SetCaption(frame.Caption()); }},
+        {"Appearance", true, [](GroupBox& frame) { frame.SetAppearance(frame.Appearance()); }},
+        {nullptr, true, [](GroupBox& frame) { frame.Refresh(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key ? c.key : "Refresh");
+        // A frame of its own per row, so no row sees what an earlier one wrote.
+        RecordingSite site(QStringLiteral("GroupBox2"));
+        GroupBox frame(&site);
+        frame.resize(120, 60);
+        frame.InitNew();
         site.changedKeys.clear();
-        Smudge();
-        c.write();
+        frame.DrawingSurface().SetPixel(60, 30, kJunk);
+        c.write(frame);
         EXPECT_EQ(site.changedKeys, c.key ? QStringList{QString::fromLatin1(c.key)} : QStringList{});
-        EXPECT_EQ(Repainted(), c.repaints);
+        EXPECT_EQ(frame.DrawingSurface().GetPixel(60, 30) != kJunk, c.repaints);
     }
 }
 
