@@ -371,8 +371,9 @@ TEST_F(ReadOutputTest, StopGivesUpOnAPipeHeldOutsideTheGroup)
 
     EXPECT_EQ(rec.Sequence(), QStringList({"S", "C", "L()", "D"}));
     ASSERT_GT(escaped, 0);
-    // SIGTERM, a grace, SIGKILL, a second grace, and only then the run gives the pipe up.
-    EXPECT_GE(stopping, 2 * 300);
+    // SIGTERM, a grace, SIGKILL, a second grace, and only then the run gives the pipe up
+    // (a coarse Qt timer may fire up to 5% early; one grace alone would be 300 ms).
+    EXPECT_GE(stopping, 2 * 300 * 95 / 100);
     EXPECT_TRUE(ProcessExists(escaped)) << "the holder was outside the group and still runs";
     EXPECT_FALSE(runner.IsBusy());
 }
