@@ -20,7 +20,7 @@ public:
 namespace checked_detail {
 
 template <typename T>
-constexpr const char* kWidthName = sizeof(T) == 2 ? "16 bits" : "32 bits";
+constexpr const char* kWidthName = sizeof(T) == 1 ? "8 bits" : sizeof(T) == 2 ? "16 bits" : "32 bits";
 
 template <typename T>
 constexpr T Narrow(int64_t v)
@@ -41,6 +41,7 @@ constexpr T Divide(T a, T b)
 }  // namespace checked_detail
 
 // Narrowing: throws OverflowError when v does not fit.
+constexpr uint8_t ToByte(int64_t v) { return checked_detail::Narrow<uint8_t>(v); }
 constexpr int16_t ToInt16(int64_t v) { return checked_detail::Narrow<int16_t>(v); }
 constexpr int32_t ToInt32(int64_t v) { return checked_detail::Narrow<int32_t>(v); }
 

@@ -3,12 +3,11 @@
 #include "controls/button/color_math.h"
 #include "controls/button/compose_picture.h"
 #include "controls/button/draw_caption.h"
+#include "controls/button/picture_layout.h"
 
 namespace quorvane {
 
 namespace {
-
-bool HasPicture(const PictureRef& p) { return p && !p->IsEmpty(); }
 
 // Every composition of one repaint: the picture's size and mask.
 struct Composer {

@@ -4,8 +4,6 @@ namespace quorvane {
 
 namespace {
 
-bool HasPicture(const PictureRef& p) { return p && !p->IsEmpty(); }
-
 // Blank means empty after leading and trailing spaces go (spaces only).
 bool IsBlank(const QString& caption)
 {

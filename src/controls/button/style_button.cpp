@@ -36,6 +36,7 @@ StyleButton::StyleButton(QWidget* parent, std::unique_ptr<ButtonRenderer> render
 {
     st_.drawEnabled = true;
     UseFont(std::make_shared<FontObject>());
+    InitInput();
 }
 
 void StyleButton::SetRenderer(std::unique_ptr<ButtonRenderer> renderer)
@@ -53,6 +54,7 @@ void StyleButton::SetSite(ControlSite* site)
     site_ = site;
     if (site)
         ambientConnection_ = connect(site, &ControlSite::AmbientChanged, this, &StyleButton::OnAmbientChanged);
+    ConnectAccessKey();
 }
 
 // --- Routines the writers share ---------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "controls/button/button_renderer.h"
 #include "controls/button/button_state.h"
+#include "controls/button/pointer_probe.h"
 #include "platform/widget/control_site.h"
 #include "platform/widget/control_widget.h"
 #include "platform/bag/property_bag.h"
@@ -35,6 +36,9 @@ public:
     // The host. Not owned; it must outlive the button or be replaced first.
     void SetSite(ControlSite* site);
     ControlSite* Site() const { return site_; }
+
+    // Where the hover logic reads the pointer; null puts the screen's cursor back.
+    void SetPointerProbe(std::unique_ptr<PointerProbe> probe);
 
     // Host life cycle: a new instance is created or loaded, never both.
     void InitNew();
@@ -123,7 +127,29 @@ public:
     // button was first shown as one.
     const Surface* Backdrop() const { return backdrop_.get(); }
 
+signals:
+    // The events, in their order. Arguments are references: connect directly,
+    // and the button goes on with what the handler left in them.
+    void Click();
+    void MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void KeyPress(int16_t& KeyAscii);
+    void KeyDown(int16_t& KeyCode, int16_t& Shift);
+    void KeyUp(int16_t& KeyCode, int16_t& Shift);
+    void MouseOver();
+    void MouseOut();
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -157,6 +183,21 @@ private:
     [[nodiscard]] bool CaptureBackdrop();
     void OnAmbientChanged(const QString& name);
 
+    // Input (style_button_input.cpp, style_button_hover.cpp).
+    friend class StyleButtonAccessible;
+    void InitInput();
+    void ConnectAccessKey();
+    bool Contains(QPoint pos) const;
+    void RaisePress(int16_t button, int16_t shift, float x, float y);
+    void MouseClick();
+    void AccessKeyClick();
+    void RaiseClick(bool force);
+    void KeyDownAction(int16_t keyCode, int16_t shift);
+    void MoveFocus(bool forward);
+    bool IsMouseOver() const;
+    void TrackHover(int16_t button);
+    void EndHover();
+
     std::unique_ptr<ButtonRenderer> renderer_;
     QPointer<ControlSite> site_;
     QMetaObject::Connection ambientConnection_;
@@ -165,6 +206,12 @@ private:
     std::unique_ptr<Surface> backdrop_;  // made at the first show as Transparent
     bool capturingBackdrop_ = false;
     int32_t hwnd_;
+
+    QMetaObject::Connection accessKeyConnection_;
+    std::unique_ptr<PointerProbe> probe_;
+    Qt::MouseButton clickButton_ = Qt::NoButton;  // pressed inside: its release may click
+    bool afterDoubleClick_ = false;               // that press was a double click
+    bool awaitingMouseOut_ = false;               // from MouseOver until MouseOut
 };
 
 }  // namespace quorvane

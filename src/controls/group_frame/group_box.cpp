@@ -1,6 +1,7 @@
 #include "controls/group_frame/group_box.h"
 
 #include "controls/group_frame/draw_group_frame.h"
+#include "controls/group_frame/group_box_accessible.h"
 #include "controls/group_frame/property_keys.h"
 #include "controls/group_frame/visual_style.h"
 #include "platform/checked.h"
@@ -28,6 +29,7 @@ FontRef OwnCopyOf(const FontRef& ambient)
 
 GroupBox::GroupBox(ControlSite* site, QWidget* parent) : ControlWidget(parent), site_(site)
 {
+    InstallGroupBoxAccessibility();
     setMouseTracking(true);
     DrawingSurface().SetBackColor(kDefaultBackColor);
     DrawingSurface().SetTextColor(kDefaultForeColor);
