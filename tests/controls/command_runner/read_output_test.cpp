@@ -412,6 +412,10 @@ int CreatePipeFailsThenTheControlRunsAgain()
     ReadOutput runner;
     Recorder rec(runner);
     runner.SetCommand(QStringLiteral("echo hi"));
+    // One ordinary run first: what Qt and a sanitizer's runtime open on first use is open
+    // before the descriptors run out.
+    runner.ProcessCommand();
+    rec.events.clear();
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     const rlimit saved = limit;
