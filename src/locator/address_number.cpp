@@ -16,18 +16,13 @@ int16_t CharCount(std::string_view text, std::string_view substring)
         int64_t count = 0;
         for (const char c : text)
             count += c == substring[0];
-        if (count > 32767)
-            throw OverflowError("CharCount: more than 32767");
-        return static_cast<int16_t>(count);
+        return ToInt16(count);
     }
-    int64_t removed = 0;
+    int16_t removed = 0;
     for (size_t at = text.find(substring); at != std::string_view::npos;
-         at = text.find(substring, at + substring.size())) {
-        removed += static_cast<int64_t>(substring.size());
-        if (removed > 32767)
-            throw OverflowError("CharCount: more than 32767");
-    }
-    return static_cast<int16_t>(removed);
+         at = text.find(substring, at + substring.size()))
+        removed = ToInt16(int64_t{removed} + static_cast<int64_t>(substring.size()));
+    return removed;
 }
 
 double ReadAddressPart(std::string_view part)

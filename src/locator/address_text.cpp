@@ -11,13 +11,10 @@ int16_t CharCount(const QString& text, const QString& substring)
     const QStringView s(substring);
     if (s.isEmpty())
         return 0;
-    int64_t removed = 0;
-    for (qsizetype at = t.indexOf(s); at >= 0; at = t.indexOf(s, at + s.size())) {
-        removed += s.size();
-        if (removed > 32767)
-            throw OverflowError("CharCount: more than 32767");
-    }
-    return static_cast<int16_t>(removed);
+    int16_t removed = 0;
+    for (qsizetype at = t.indexOf(s); at >= 0; at = t.indexOf(s, at + s.size()))
+        removed = ToInt16(int64_t{removed} + s.size());
+    return removed;
 }
 
 double ReadAddressPart(QStringView part)

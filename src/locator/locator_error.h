@@ -10,13 +10,13 @@ namespace quorvane {
 class LocatorError : public std::runtime_error {
 public:
     LocatorError(const std::string& path, const std::string& reason)
-        : std::runtime_error("address database " + path + ": " + reason), filePath(path)
+        : std::runtime_error("address database " + path + ": " + reason), filePath_(path)
     {
     }
-    const std::string& Path() const { return filePath; }
+    const std::string& Path() const { return filePath_; }
 
 private:
-    std::string filePath;
+    std::string filePath_;
 };
 
 }  // namespace quorvane

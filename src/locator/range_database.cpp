@@ -56,29 +56,29 @@ std::string Reason(const std::string& path, const std::string& sqliteMessage)
 
 }  // namespace
 
-RangeDatabase::RangeDatabase(std::string filePath) : path(std::move(filePath))
+RangeDatabase::RangeDatabase(std::string filePath) : path_(std::move(filePath))
 {
     // immutable: no locks, no journal probes per statement. The file is only ever replaced whole
     // (the generator renames a finished file into place), never changed while open.
-    const int rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &db,
+    const int rc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &db_,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK)
         return;
-    const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close(db);
-    db = nullptr;
-    throw LocatorError(path, Reason(path, reason));
+    const std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw LocatorError(path_, Reason(path_, reason));
 }
 
 RangeDatabase::~RangeDatabase()
 {
-    sqlite3_finalize(lookup);
-    sqlite3_close(db);
+    sqlite3_finalize(lookup_);
+    sqlite3_close(db_);
 }
 
 void RangeDatabase::Fail() const
 {
-    throw LocatorError(path, Reason(path, sqlite3_errmsg(db)));
+    throw LocatorError(path_, Reason(path_, sqlite3_errmsg(db_)));
 }
 
 void RangeDatabase::Select(std::initializer_list<const char*> columns)
@@ -89,35 +89,35 @@ void RangeDatabase::Select(std::initializer_list<const char*> columns)
     // The primary key finds the one candidate; a range test over both bounds would walk every
     // lower row.
     sql += "EndRange FROM GPS WHERE BeginRange <= ?1 ORDER BY BeginRange DESC LIMIT 1";
-    sqlite3_finalize(lookup);
-    lookup = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &lookup, nullptr) != SQLITE_OK)
+    sqlite3_finalize(lookup_);
+    lookup_ = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &lookup_, nullptr) != SQLITE_OK)
         Fail();
-    selected = static_cast<int>(columns.size());
+    selected_ = static_cast<int>(columns.size());
 }
 
 bool RangeDatabase::Find(double n)
 {
-    sqlite3_reset(lookup);
-    lastSteps = 0;
+    sqlite3_reset(lookup_);
+    lastSteps_ = 0;
     const std::optional<uint32_t> key = AddressKey(n);
     if (!key)
         return false;
-    sqlite3_stmt_status(lookup, SQLITE_STMTSTATUS_VM_STEP, 1);
-    sqlite3_bind_int64(lookup, 1, *key);
-    const int rc = sqlite3_step(lookup);
-    lastSteps = sqlite3_stmt_status(lookup, SQLITE_STMTSTATUS_VM_STEP, 0);
+    sqlite3_stmt_status(lookup_, SQLITE_STMTSTATUS_VM_STEP, 1);
+    sqlite3_bind_int64(lookup_, 1, *key);
+    const int rc = sqlite3_step(lookup_);
+    lastSteps_ = sqlite3_stmt_status(lookup_, SQLITE_STMTSTATUS_VM_STEP, 0);
     if (rc == SQLITE_DONE)
         return false;
     if (rc != SQLITE_ROW) {
-        sqlite3_reset(lookup);
+        sqlite3_reset(lookup_);
         Fail();
     }
-    switch (sqlite3_column_type(lookup, selected)) {
+    switch (sqlite3_column_type(lookup_, selected_)) {
     case SQLITE_INTEGER:
-        return sqlite3_column_int64(lookup, selected) >= static_cast<sqlite3_int64>(*key);
+        return sqlite3_column_int64(lookup_, selected_) >= static_cast<sqlite3_int64>(*key);
     case SQLITE_FLOAT:
-        return sqlite3_column_double(lookup, selected) >= static_cast<double>(*key);
+        return sqlite3_column_double(lookup_, selected_) >= static_cast<double>(*key);
     default:
         return false;
     }
@@ -125,7 +125,7 @@ bool RangeDatabase::Find(double n)
 
 RangeDatabase::Cell RangeDatabase::Type(int column) const
 {
-    switch (sqlite3_column_type(lookup, column)) {
+    switch (sqlite3_column_type(lookup_, column)) {
     case SQLITE_INTEGER:
         return Cell::Integer;
     case SQLITE_FLOAT:
@@ -139,20 +139,20 @@ RangeDatabase::Cell RangeDatabase::Type(int column) const
 
 int64_t RangeDatabase::Integer(int column) const
 {
-    return sqlite3_column_int64(lookup, column);
+    return sqlite3_column_int64(lookup_, column);
 }
 
 double RangeDatabase::Real(int column) const
 {
-    return sqlite3_column_double(lookup, column);
+    return sqlite3_column_double(lookup_, column);
 }
 
 std::string_view RangeDatabase::Text(int column) const
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(lookup, column));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(lookup_, column));
     if (!text)
         return {};
-    return {text, static_cast<size_t>(sqlite3_column_bytes(lookup, column))};
+    return {text, static_cast<size_t>(sqlite3_column_bytes(lookup_, column))};
 }
 
 }  // namespace quorvane

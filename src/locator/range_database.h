@@ -23,8 +23,8 @@ public:
     RangeDatabase(const RangeDatabase&) = delete;
     RangeDatabase& operator=(const RangeDatabase&) = delete;
 
-    const std::string& Path() const { return path; }
-    sqlite3* Handle() const { return db; }
+    const std::string& Path() const { return path_; }
+    sqlite3* Handle() const { return db_; }
 
     // Prepares the lookup of these canonical column names. Throws LocatorError when the table
     // or a column is missing.
@@ -40,17 +40,17 @@ public:
     // UTF-8, valid until the next Find; empty for null.
     std::string_view Text(int column) const;
     // Virtual-machine steps the last Find took: the cost of one lookup, independent of timing.
-    int LastVmSteps() const { return lastSteps; }
+    int LastVmSteps() const { return lastSteps_; }
 
     // Throws LocatorError with SQLite's message for the last failure.
     [[noreturn]] void Fail() const;
 
 private:
-    std::string path;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* lookup = nullptr;
-    int selected = 0;
-    int lastSteps = 0;
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* lookup_ = nullptr;
+    int selected_ = 0;
+    int lastSteps_ = 0;
 };
 
 }  // namespace quorvane

@@ -59,10 +59,8 @@ TEST_F(GetCountryFromIPTest, ValueOfTheNamedColumnOrEmptyText)
         {"1.2.3.4", "", empty},
     };
     for (const Case& c : cases) {
-        const QString address = QString::fromUtf8(c.address);
-        const QVariant got = GetCountryFromIP(address, QString::fromUtf8(c.column), path);
+        const QVariant got = GetCountryFromIP(QString::fromUtf8(c.address), QString::fromUtf8(c.column), path);
         EXPECT_EQ(got, c.expected) << c.address << " " << c.column;
-        EXPECT_EQ(address, QString::fromUtf8(c.address));
     }
 }
 

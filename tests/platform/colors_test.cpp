@@ -1,4 +1,6 @@
 #include "platform/colors.h"
+#include "support/scopes.h"
+#include "support/test_palette.h"
 
 #include <QApplication>
 #include <QColor>
@@ -9,18 +11,7 @@ using namespace quorvane;
 
 namespace {
 
-QPalette DistinctPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Button, QColor(0x10, 0x20, 0x30));
-    p.setColor(QPalette::Dark, QColor(0x11, 0x21, 0x31));
-    p.setColor(QPalette::ButtonText, QColor(0x12, 0x22, 0x32));
-    p.setColor(QPalette::Light, QColor(0x13, 0x23, 0x33));
-    p.setColor(QPalette::Shadow, QColor(0x14, 0x24, 0x34));
-    p.setColor(QPalette::Midlight, QColor(0x15, 0x25, 0x35));
-    p.setColor(QPalette::Highlight, QColor(0x16, 0x26, 0x36));
-    return p;
-}
+using test::DistinctPalette;
 
 }  // namespace
 
@@ -64,8 +55,6 @@ TEST(Colors, UntranslatableValuesYieldBlack)
 
 TEST(Colors, DefaultUsesTheApplicationPalette)
 {
-    const QPalette saved = QApplication::palette();
-    QApplication::setPalette(DistinctPalette());
+    const test::PaletteScope palette(DistinctPalette());
     EXPECT_EQ(TranslateColor(0x8000000Fu), 0x302010u);
-    QApplication::setPalette(saved);
 }

@@ -4,8 +4,8 @@ namespace quorvane {
 
 RecordingSite::RecordingSite(const QString& displayName, QObject* parent)
     : ControlSite(parent),
-      displayName(displayName),
-      ambientFont(FontObject::Make(QStringLiteral("MS Sans Serif"), 8.25))
+      displayName_(displayName),
+      ambientFont_(FontObject::Make(QStringLiteral("MS Sans Serif"), 8.25))
 {
 }
 
@@ -17,7 +17,7 @@ void RecordingSite::PropertyChanged(const QString& key)
 
 void RecordingSite::SetAccessKeys(const QString& keys)
 {
-    accessKeys = keys.toLower();
+    accessKeys_ = keys.toLower();
     accessKeyLog << keys;
 }
 
@@ -28,32 +28,32 @@ void RecordingSite::SimulateTab(bool forward)
 
 void RecordingSite::SetDisplayName(const QString& v)
 {
-    displayName = v;
+    displayName_ = v;
     emit AmbientChanged(kAmbientDisplayName);
 }
 
 void RecordingSite::SetAmbientFont(FontRef v)
 {
-    ambientFont = std::move(v);
+    ambientFont_ = std::move(v);
     emit AmbientChanged(kAmbientFont);
 }
 
 void RecordingSite::SetUserMode(bool v)
 {
-    userMode = v;
+    userMode_ = v;
     emit AmbientChanged(kAmbientUserMode);
 }
 
 void RecordingSite::SetDisplayAsDefault(bool v)
 {
-    displayAsDefault = v;
+    displayAsDefault_ = v;
     emit AmbientChanged(kAmbientDisplayAsDefault);
 }
 
 bool RecordingSite::PressAccessKey(QChar key)
 {
     const QChar lower = key.toLower();
-    if (lower.isNull() || !accessKeys.contains(lower))
+    if (lower.isNull() || !accessKeys_.contains(lower))
         return false;
     emit AccessKeyPressed(lower);
     return true;

@@ -14,31 +14,31 @@ public:
     explicit RecordingSite(const QString& displayName = QStringLiteral("Control1"),
                            QObject* parent = nullptr);
 
-    QString DisplayName() const override { return displayName; }
-    FontRef AmbientFont() const override { return ambientFont; }
-    bool UserMode() const override { return userMode; }
+    QString DisplayName() const override { return displayName_; }
+    FontRef AmbientFont() const override { return ambientFont_; }
+    bool UserMode() const override { return userMode_; }
     bool DisplayAsDefault() const override
     {
         ++displayAsDefaultReads;
-        return displayAsDefault;
+        return displayAsDefault_;
     }
 
     void PropertyChanged(const QString& key) override;
 
-    int Left() const override { return left; }
-    int Top() const override { return top; }
-    int Width() const override { return width; }
-    int Height() const override { return height; }
-    bool Visible() const override { return visible; }
-    bool Enabled() const override { return enabled; }
-    void SetLeft(int v) override { left = v; }
-    void SetTop(int v) override { top = v; }
-    void SetSize(int w, int h) override { width = w; height = h; }
-    void SetVisible(bool v) override { visible = v; }
-    void SetEnabled(bool v) override { enabled = v; }
+    int Left() const override { return left_; }
+    int Top() const override { return top_; }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    bool Visible() const override { return visible_; }
+    bool Enabled() const override { return enabled_; }
+    void SetLeft(int v) override { left_ = v; }
+    void SetTop(int v) override { top_ = v; }
+    void SetSize(int w, int h) override { width_ = w; height_ = h; }
+    void SetVisible(bool v) override { visible_ = v; }
+    void SetEnabled(bool v) override { enabled_ = v; }
 
     void SetAccessKeys(const QString& keys) override;
-    QString AccessKeys() const override { return accessKeys; }
+    QString AccessKeys() const override { return accessKeys_; }
     void SimulateTab(bool forward) override;
 
     // Host side: each emits AmbientChanged with its name (even when equal,
@@ -59,13 +59,13 @@ public:
     mutable int displayAsDefaultReads = 0;
 
 private:
-    QString displayName;
-    FontRef ambientFont;
-    bool userMode = true;
-    bool displayAsDefault = false;
-    int left = 0, top = 0, width = 0, height = 0;
-    bool visible = true, enabled = true;
-    QString accessKeys;
+    QString displayName_;
+    FontRef ambientFont_;
+    bool userMode_ = true;
+    bool displayAsDefault_ = false;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true, enabled_ = true;
+    QString accessKeys_;
 };
 
 }  // namespace quorvane

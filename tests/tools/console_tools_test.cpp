@@ -33,14 +33,14 @@ class ToolRun {
 public:
     explicit ToolRun(std::vector<std::string> argv)
     {
-        int out[2], err[2];
-        if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+        int outPipe[2], errPipe[2];
+        if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0)
             return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
         std::vector<char*> args;
         for (std::string& arg : argv)
             args.push_back(arg.data());
@@ -48,10 +48,10 @@ public:
         if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0)
             pid = -1;
         posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        close(err[1]);
-        outFd = out[0];
-        errFd = err[0];
+        close(outPipe[1]);
+        close(errPipe[1]);
+        outFd = outPipe[0];
+        errFd = errPipe[0];
     }
     ToolRun(const ToolRun&) = delete;
     ToolRun& operator=(const ToolRun&) = delete;

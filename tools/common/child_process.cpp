@@ -43,12 +43,12 @@ std::vector<char*> Pointers(std::vector<std::string>& items)
 
 ChildProcess::~ChildProcess()
 {
-    if (pid > 0) {
-        kill(pid, SIGKILL);
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
         Wait();
     }
-    if (outputFd >= 0)
-        close(outputFd);
+    if (outputFd_ >= 0)
+        close(outputFd_);
 }
 
 bool ChildProcess::Start(const std::vector<std::string>& argv, std::string& error)
@@ -93,12 +93,12 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, std::string& erro
         error = "cannot run " + argv[0] + ": " + std::strerror(result);
         return false;
     }
-    pid = child;
-    outputFd = fds[0];
-    ForwardStopTo(pid);
+    pid_ = child;
+    outputFd_ = fds[0];
+    ForwardStopTo(pid_);
     // A stop that came before the child existed was not passed on.
     if (StopRequested())
-        kill(pid, StopSignal());
+        kill(pid_, StopSignal());
     return true;
 }
 
@@ -108,11 +108,11 @@ bool ChildProcess::ReadLines(const std::function<void(std::string_view)>& onLine
     char buffer[4096];
     for (;;) {
         if (StopRequested()) {
-            if (pid > 0)
-                kill(pid, StopSignal());
+            if (pid_ > 0)
+                kill(pid_, StopSignal());
             return false;
         }
-        pollfd fds[2] = {{outputFd, POLLIN, 0}, {StopWakeFd(), POLLIN, 0}};
+        pollfd fds[2] = {{outputFd_, POLLIN, 0}, {StopWakeFd(), POLLIN, 0}};
         if (poll(fds, fds[1].fd >= 0 ? 2 : 1, -1) < 0) {
             if (errno == EINTR)
                 continue;
@@ -120,7 +120,7 @@ bool ChildProcess::ReadLines(const std::function<void(std::string_view)>& onLine
         }
         if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR)))
             continue;
-        const ssize_t count = read(outputFd, buffer, sizeof buffer);
+        const ssize_t count = read(outputFd_, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -138,15 +138,15 @@ bool ChildProcess::ReadLines(const std::function<void(std::string_view)>& onLine
 
 int ChildProcess::Wait()
 {
-    if (pid <= 0)
+    if (pid_ <= 0)
         return -1;
     int status = 0;
     pid_t done;
     do {
-        done = waitpid(pid, &status, 0);
+        done = waitpid(pid_, &status, 0);
     } while (done < 0 && errno == EINTR);
     ForwardStopTo(0);
-    pid = -1;
+    pid_ = -1;
     if (done < 0)
         return -1;
     if (WIFSIGNALED(status))

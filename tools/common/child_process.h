@@ -28,8 +28,8 @@ public:
     int Wait();
 
 private:
-    pid_t pid = -1;
-    int outputFd = -1;
+    pid_t pid_ = -1;
+    int outputFd_ = -1;
 };
 
 }  // namespace quorvane::tools

@@ -23,6 +23,13 @@ struct ParsedOptions {
     std::set<std::string> flags;            // lower-case names of value-less options seen
     std::map<std::string, uint64_t> values; // lower-case name -> last value given
     std::vector<std::string> operands;
+
+    // The last value given for a value option (lower-case name), else fallback.
+    uint64_t ValueOr(const std::string& name, uint64_t fallback) const
+    {
+        const auto it = values.find(name);
+        return it == values.end() ? fallback : it->second;
+    }
 };
 
 // Options start with '-' or '/' (the habit of the command lines the pages send);

@@ -116,14 +116,14 @@ QImage RenderGallery()
     return out;
 }
 
-StyleScope::StyleScope(const QString& name) : previous(QApplication::style()->name())
+StyleScope::StyleScope(const QString& name) : previous_(QApplication::style()->name())
 {
     QApplication::setStyle(QStyleFactory::create(name));
 }
 
 StyleScope::~StyleScope()
 {
-    QApplication::setStyle(QStyleFactory::create(previous));
+    QApplication::setStyle(QStyleFactory::create(previous_));
 }
 
 }  // namespace quorvane::gallery

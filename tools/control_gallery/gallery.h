@@ -47,7 +47,7 @@ public:
     StyleScope& operator=(const StyleScope&) = delete;
 
 private:
-    QString previous;
+    QString previous_;
 };
 
 }  // namespace quorvane::gallery

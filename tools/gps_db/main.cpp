@@ -121,19 +121,19 @@ std::map<std::string, std::string> ReadSource(const std::string& path)
 
 class Writer {
 public:
-    explicit Writer(const std::string& path) : path(path)
+    explicit Writer(const std::string& path) : path_(path)
     {
-        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK)
             Check(SQLITE_ERROR);
     }
-    ~Writer() { sqlite3_close(db); }
-    void Exec(const char* sql) { Check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); }
+    ~Writer() { sqlite3_close(db_); }
+    void Exec(const char* sql) { Check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
     // Runs sql once per call of bind, which binds one row and returns false after the last.
     template <typename Bind>
     void InsertAll(const char* sql, Bind bind)
     {
         sqlite3_stmt* stmt = nullptr;
-        Check(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr));
+        Check(sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr));
         while (bind(stmt)) {
             const int rc = sqlite3_step(stmt);
             sqlite3_reset(stmt);
@@ -147,12 +147,12 @@ public:
     void Check(int rc)
     {
         if (rc != SQLITE_OK && rc != SQLITE_DONE)
-            Fail(path + ": " + (db ? sqlite3_errmsg(db) : "cannot create"));
+            Fail(path_ + ": " + (db_ ? sqlite3_errmsg(db_) : "cannot create"));
     }
 
 private:
-    std::string path;
-    sqlite3* db = nullptr;
+    std::string path_;
+    sqlite3* db_ = nullptr;
 };
 
 void BindKey(sqlite3_stmt* stmt, int column, uint32_t key)

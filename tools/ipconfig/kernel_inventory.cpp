@@ -33,18 +33,18 @@ std::string ReadSysValue(const fs::path& path)
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
+    explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor()
     {
-        if (fd >= 0)
-            close(fd);
+        if (fd_ >= 0)
+            close(fd_);
     }
-    int Get() const { return fd; }
+    int Get() const { return fd_; }
 
 private:
-    int fd;
+    int fd_;
 };
 
 std::string DriverName(const std::string& interface)

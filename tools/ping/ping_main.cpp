@@ -48,8 +48,8 @@ void UnknownHost(const std::string& target)
 
 std::vector<std::string> EchoCommand(const ParsedOptions& options, const ResolvedHost& host)
 {
-    const uint64_t size = options.values.contains("l") ? options.values.at("l") : 32;
-    const uint64_t timeoutMs = options.values.contains("w") ? options.values.at("w") : 4000;
+    const uint64_t size = options.ValueOr("l", 32);
+    const uint64_t timeoutMs = options.ValueOr("w", 4000);
     std::vector<std::string> argv = {kSystemPing, host.isIPv6 ? "-6" : "-4", "-n", "-c", "1", "-W",
                                      SecondsArgument(timeoutMs), "-s", std::to_string(size)};
     if (options.values.contains("i")) {
@@ -72,12 +72,12 @@ int main(int argc, char** argv)
     const ResolvedHost& host = commandLine.host;
 
     InstallStopHandlers();
-    const uint64_t size = options.values.contains("l") ? options.values.at("l") : 32;
+    const uint64_t size = options.ValueOr("l", 32);
     std::printf("\nPinging %s with %llu bytes of data:\n", DescribeTarget(commandLine.target, host).c_str(),
                 static_cast<unsigned long long>(size));
 
     const bool untilStopped = options.flags.contains("t");
-    const uint64_t count = options.values.contains("n") ? options.values.at("n") : 4;
+    const uint64_t count = options.ValueOr("n", 4);
     const std::vector<std::string> command = EchoCommand(options, host);
     PingStatistics statistics;
     auto nextSend = std::chrono::steady_clock::now();

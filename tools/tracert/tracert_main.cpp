@@ -51,8 +51,8 @@ int main(int argc, char** argv)
     const ResolvedHost& host = commandLine.host;
 
     InstallStopHandlers();
-    const uint64_t maximumHops = options.values.contains("h") ? options.values.at("h") : 30;
-    const uint64_t timeoutMs = options.values.contains("w") ? options.values.at("w") : 4000;
+    const uint64_t maximumHops = options.ValueOr("h", 30);
+    const uint64_t timeoutMs = options.ValueOr("w", 4000);
     std::vector<std::string> command = {kSystemTraceroute, host.isIPv6 ? "-6" : "-4"};
     if (options.flags.contains("d"))
         command.push_back("-n");

@@ -1,8 +1,5 @@
 #include "controls/button/persistence.h"
 
-#include "platform/checked.h"
-#include "platform/bag/persist_error.h"
-
 namespace quorvane {
 
 namespace key = button_key;
@@ -11,39 +8,20 @@ namespace {
 
 QString K(const char* key) { return QString::fromLatin1(key); }
 
-// The bag names the key for a wrong kind; an overflow does not, so add it.
-template <typename F>
-auto Read(const PropertyBag& bag, const char* key, F&& read)
-{
-    try {
-        return read(K(key));
-    } catch (const OverflowError& e) {
-        throw PersistError(bag.SourceFile(), K(key), QString::fromUtf8(e.what()));
-    }
-}
-
 }  // namespace
 
 ButtonProperties ReadButtonProperties(const PropertyBag& bag, const ButtonLoadDefaults& d)
 {
     ButtonProperties p;
-    auto i32 = [&](const char* key, int32_t def) {
-        return Read(bag, key, [&](const QString& k) { return bag.ReadInt32(k, def); });
-    };
-    auto boolean = [&](const char* key, bool def) {
-        return Read(bag, key, [&](const QString& k) { return bag.ReadBool(k, def); });
-    };
-    auto colour = [&](const char* key, ColorValue def) {
-        return Read(bag, key, [&](const QString& k) { return bag.ReadColor(k, def); });
-    };
-    auto picture = [&](const char* key) {
-        return Read(bag, key, [&](const QString& k) { return bag.ReadPicture(k, nullptr); });
-    };
+    auto i32 = [&](const char* key, int32_t def) { return bag.ReadInt32(K(key), def); };
+    auto boolean = [&](const char* key, bool def) { return bag.ReadBool(K(key), def); };
+    auto colour = [&](const char* key, ColorValue def) { return bag.ReadColor(K(key), def); };
+    auto picture = [&](const char* key) { return bag.ReadPicture(K(key), nullptr); };
 
     p.buttonType = static_cast<ButtonType>(i32(key::kButtonType, 2));
-    p.caption = Read(bag, key::kCaption, [&](const QString& k) { return bag.ReadText(k, QString()); });
+    p.caption = bag.ReadText(K(key::kCaption), QString());
     p.enabled = boolean(key::kEnabled, true);
-    p.font = Read(bag, key::kFont, [&](const QString& k) { return bag.ReadFont(k, d.currentFont); });
+    p.font = bag.ReadFont(K(key::kFont), d.currentFont);
     p.colorScheme = static_cast<ColorScheme>(i32(key::kColorScheme, 1));
     p.showFocusRect = boolean(key::kShowFocusRect, true);
     p.backColor = colour(key::kBackColor, d.systemFace);
@@ -51,7 +29,7 @@ ButtonProperties ReadButtonProperties(const PropertyBag& bag, const ButtonLoadDe
     p.foreColor = colour(key::kForeColor, d.systemText);
     p.foreOver = colour(key::kForeOver, p.foreColor);
     p.maskColor = colour(key::kMaskColor, 0xC0C0C0);
-    p.mousePointer = Read(bag, key::kMousePointer, [&](const QString& k) { return bag.ReadInt16(k, 0); });
+    p.mousePointer = bag.ReadInt16(K(key::kMousePointer), 0);
     p.mouseIcon = picture(key::kMouseIcon);
     p.pictureNormal = picture(key::kPictureNormal);
     p.pictureOver = picture(key::kPictureOver);

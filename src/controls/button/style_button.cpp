@@ -6,6 +6,7 @@
 #include "controls/button/pointer.h"
 #include "controls/button/property_keys.h"
 #include "platform/checked.h"
+#include "platform/widget/event_boundary.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -479,15 +480,12 @@ void StyleButton::Refresh()
 
 void StyleButton::OnAmbientChanged(const QString&)
 {
-    // A Qt slot: nothing may escape into the event loop.
-    try {
+    AtEventBoundary([this] {
         if (st_.props.colorScheme == ColorScheme::CustomColors)
             return;
         SetColors();
         Redraw(st_.lastState, true);
-    } catch (const std::exception& e) {
-        qWarning("StyleButton: ambient change: %s", e.what());
-    }
+    });
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 // hiding, the captured backdrop of the Transparent look, and the end.
 #include "controls/button/shape.h"
 #include "controls/button/style_button.h"
+#include "platform/widget/event_boundary.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>
@@ -22,11 +23,7 @@ void StyleButton::resizeEvent(QResizeEvent* event)
     if (capturingBackdrop_)
         return;
     ControlWidget::resizeEvent(event);
-    try {
-        HandleResize();
-    } catch (const std::exception& e) {
-        qWarning("StyleButton: resize: %s", e.what());
-    }
+    AtEventBoundary([this] { HandleResize(); });
 }
 
 void StyleButton::HandleResize()
@@ -45,11 +42,7 @@ void StyleButton::HandleResize()
 void StyleButton::showEvent(QShowEvent* event)
 {
     ControlWidget::showEvent(event);
-    try {
-        Show();
-    } catch (const std::exception& e) {
-        qWarning("StyleButton: show: %s", e.what());
-    }
+    AtEventBoundary([this] { Show(); });
 }
 
 void StyleButton::hideEvent(QHideEvent* event)
@@ -75,13 +68,7 @@ void StyleButton::Show()
 bool StyleButton::CaptureBackdrop()
 {
     // Every step may fail on its own; the capture goes on and always ends.
-    auto attempt = [](auto&& step) {
-        try {
-            step();
-        } catch (const std::exception& e) {
-            qWarning("StyleButton: backdrop: %s", e.what());
-        }
-    };
+    auto attempt = [](auto&& step) { AtEventBoundary(step); };
     QPointer<StyleButton> self(this);
     // Normally clientHeight; before the first show Qt holds resize
     // notifications back, and the widget's own height is the one to restore.

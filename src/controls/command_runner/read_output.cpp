@@ -3,6 +3,7 @@
 #include "controls/command_runner/utf8_chunks.h"
 #include "platform/process/process.h"
 #include "platform/process/tools_directory.h"
+#include "platform/widget/event_boundary.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,8 +21,9 @@ namespace {
 // From SIGTERM to SIGKILL, and from SIGKILL to giving up on a pipe still held open.
 constexpr int StopGraceMs = 300;
 
-// While output streams without pause the window is still served this often; yielding
-// before every small read would cost more than the read itself.
+// The yield cadence is a recorded decision (DESIGN.md, "the runner yields"): before the first
+// read, at every wait for the pipe, and at least this often while output streams without
+// pause; yielding before every small read would cost more than the read itself.
 constexpr qint64 YieldIntervalMs = 10;
 
 }  // namespace
@@ -37,31 +39,31 @@ struct ReadOutput::Run {
     Stopping stopping = Stopping::No;
 };
 
-ReadOutput::ReadOutput(QObject* parent) : QObject(parent), toolsDirectory(DefaultToolsDirectory()) {}
+ReadOutput::ReadOutput(QObject* parent) : QObject(parent), toolsDirectory_(DefaultToolsDirectory()) {}
 
 ReadOutput::~ReadOutput() = default;
 
 void ReadOutput::ProcessCommand()
 {
     // Empty is refused first, even while a run is going on.
-    if (commandText.isEmpty()) {
+    if (commandText_.isEmpty()) {
         RaiseError(QStringLiteral("Invalid Command."), 1200);
         return;
     }
-    if (busy) {
+    if (busy_) {
         RaiseError(QStringLiteral("Currently processing a command!"), 1201);
         return;
     }
-    RunCommand(commandText);
+    RunCommand(commandText_);
 }
 
 void ReadOutput::Stop()
 {
-    if (!run || run->stopping != Run::Stopping::No)
+    if (!run_ || run_->stopping != Run::Stopping::No)
         return;
-    run->stopping = Run::Stopping::Terminated;
-    run->process.SignalGroup(SIGTERM);
-    run->grace.start(StopGraceMs);
+    run_->stopping = Run::Stopping::Terminated;
+    run_->process.SignalGroup(SIGTERM);
+    run_->grace.start(StopGraceMs);
 }
 
 void ReadOutput::RaiseError(const QString& text, int code)
@@ -75,31 +77,36 @@ void ReadOutput::RaiseError(const QString& text, int code)
 // pair of double quotes around it achieves on a command line; so no quotes are added.
 void ReadOutput::RunCommand(const QString& text)
 {
-    busy = true;
-    run = std::make_unique<Run>();
-    if (const int error = run->process.CreatePipe()) {
-        busy = false;
-        run.reset();
+    busy_ = true;
+    run_ = std::make_unique<Run>();
+    if (const int error = run_->process.CreatePipe()) {
+        busy_ = false;
+        run_.reset();
         RaiseError(QStringLiteral("CreatePipe failed."), error);
         return;
     }
-    if (const int error = run->process.Start(CommandInterpreter(), text, toolsDirectory)) {
-        busy = false;
-        run.reset();
+    if (const int error = run_->process.Start(CommandInterpreter(), text, toolsDirectory_)) {
+        busy_ = false;
+        run_.reset();
         RaiseError(QStringLiteral("CreateProcess failed."), error);
         return;
     }
-    run->notifier = std::make_unique<QSocketNotifier>(run->process.ReadFd(), QSocketNotifier::Read);
-    run->grace.setSingleShot(true);
-    connect(&run->grace, &QTimer::timeout, &run->grace, [r = run.get()] {
-        if (r->stopping == Run::Stopping::Terminated) {
-            r->process.SignalGroup(SIGKILL);
-            r->stopping = Run::Stopping::Killed;
-            r->grace.start(StopGraceMs);
-        } else {
-            // Something outside the group still holds the pipe: stop waiting for it.
-            r->stopping = Run::Stopping::GivenUp;
-        }
+    run_->notifier = std::make_unique<QSocketNotifier>(run_->process.ReadFd(), QSocketNotifier::Read);
+    // Enabled only around the wait in the read loop: a handler that runs a modal dialog or a
+    // nested event loop must not be woken again and again by output it does not read.
+    run_->notifier->setEnabled(false);
+    run_->grace.setSingleShot(true);
+    connect(&run_->grace, &QTimer::timeout, &run_->grace, [r = run_.get()] {
+        AtEventBoundary([r] {
+            if (r->stopping == Run::Stopping::Terminated) {
+                r->process.SignalGroup(SIGKILL);
+                r->stopping = Run::Stopping::Killed;
+                r->grace.start(StopGraceMs);
+            } else {
+                // Something outside the group still holds the pipe: stop waiting for it.
+                r->stopping = Run::Stopping::GivenUp;
+            }
+        });
     });
 
     // A handler may delete us from inside any event or yield.
@@ -109,11 +116,11 @@ void ReadOutput::RunCommand(const QString& text)
         if (!self || !ReadUntilEnd(self))
             return;
 
-        QString rest = run->decoder.Flush();
+        QString rest = run_->decoder.Flush();
         // The child may live on after its output: it is collected later, not ended.
-        run->notifier.reset();
-        run->process.Finish();
-        run.reset();
+        run_->notifier.reset();
+        run_->process.Finish();
+        run_.reset();
 
         bool last = false;
         if (!rest.isEmpty()) {
@@ -129,12 +136,12 @@ void ReadOutput::RunCommand(const QString& text)
         emit Complete();
         if (!self)
             return;
-        busy = false;
+        busy_ = false;
     } catch (...) {
         // A handler failed: end the command and leave the control idle for the caller.
         if (self) {
-            run.reset();
-            busy = false;
+            run_.reset();
+            busy_ = false;
         }
         throw;
     }
@@ -150,11 +157,11 @@ bool ReadOutput::ReadUntilEnd(const QPointer<ReadOutput>& self)
     QElapsedTimer sinceYield;
     sinceYield.start();
     for (;;) {
-        if (run->stopping == Run::Stopping::GivenUp)
+        if (run_->stopping == Run::Stopping::GivenUp)
             return true;
-        const ptrdiff_t n = run->process.Read(buffer, sizeof buffer);
+        const ptrdiff_t n = run_->process.Read(buffer, sizeof buffer);
         if (n > 0) {
-            QString chunk = run->decoder.Decode(buffer, static_cast<size_t>(n));
+            QString chunk = run_->decoder.Decode(buffer, static_cast<size_t>(n));
             if (!chunk.isEmpty()) {
                 bool last = false;
                 emit GotChunk(chunk, last);
@@ -176,9 +183,11 @@ bool ReadOutput::ReadUntilEnd(const QPointer<ReadOutput>& self)
         if (errno != EAGAIN)
             return true;  // a failed read ends the output as the end of the pipe does
         // Nothing to read: sleep in the event loop until the pipe or the window has news.
+        run_->notifier->setEnabled(true);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!self)
             return false;
+        run_->notifier->setEnabled(false);
         sinceYield.start();
     }
 }

@@ -22,8 +22,8 @@ public:
     // During a run: ends the child's process group and collects the child; no event is raised.
     ~ReadOutput() override;
 
-    QString SetCommand() const { return commandText; }
-    void SetCommand(const QString& text) { commandText = text; }
+    QString SetCommand() const { return commandText_; }
+    void SetCommand(const QString& text) { commandText_ = text; }
 
     // Runs the command text and returns after Complete, or after an Error.
     void ProcessCommand();
@@ -32,11 +32,11 @@ public:
     // the run then ends with its usual last GotChunk and Complete. Does nothing when idle.
     void Stop();
 
-    bool IsBusy() const { return busy; }
+    bool IsBusy() const { return busy_; }
 
     // Put first on the child's PATH so that our console tools are found before the system's.
-    QString ToolsDirectory() const { return toolsDirectory; }
-    void SetToolsDirectory(const QString& directory) { toolsDirectory = directory; }
+    QString ToolsDirectory() const { return toolsDirectory_; }
+    void SetToolsDirectory(const QString& directory) { toolsDirectory_ = directory; }
 
     // Blocks are at most this many bytes of output.
     static constexpr int ReadSize = 256;
@@ -56,10 +56,10 @@ private:
     bool ReadUntilEnd(const QPointer<ReadOutput>& self);
     void RaiseError(const QString& text, int code);
 
-    QString commandText;
-    bool busy = false;
-    QString toolsDirectory;
-    std::unique_ptr<Run> run;
+    QString commandText_;
+    bool busy_ = false;
+    QString toolsDirectory_;
+    std::unique_ptr<Run> run_;
 };
 
 }  // namespace quorvane

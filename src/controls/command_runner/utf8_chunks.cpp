@@ -36,15 +36,15 @@ size_t CompleteLength(const char* data, size_t size)
 
 QString Utf8Chunks::Decode(const char* data, size_t size)
 {
-    if (pending.isEmpty()) {
+    if (pending_.isEmpty()) {
         const size_t complete = CompleteLength(data, size);
-        pending.append(data + complete, static_cast<qsizetype>(size - complete));
+        pending_.append(data + complete, static_cast<qsizetype>(size - complete));
         return QString::fromUtf8(data, static_cast<qsizetype>(complete));
     }
-    QByteArray joined = pending;
+    QByteArray joined = pending_;
     joined.append(data, static_cast<qsizetype>(size));
     const size_t complete = CompleteLength(joined.constData(), static_cast<size_t>(joined.size()));
-    pending = joined.mid(static_cast<qsizetype>(complete));
+    pending_ = joined.mid(static_cast<qsizetype>(complete));
     joined.truncate(static_cast<qsizetype>(complete));
     return QString::fromUtf8(joined);
 }
@@ -52,9 +52,9 @@ QString Utf8Chunks::Decode(const char* data, size_t size)
 QString Utf8Chunks::Flush()
 {
     // What waits is the start of one character that never came whole.
-    if (pending.isEmpty())
+    if (pending_.isEmpty())
         return {};
-    pending.clear();
+    pending_.clear();
     return QString(QChar::ReplacementCharacter);
 }
 

@@ -19,7 +19,7 @@ public:
     QString Flush();
 
 private:
-    QByteArray pending;
+    QByteArray pending_;
 };
 
 }  // namespace quorvane

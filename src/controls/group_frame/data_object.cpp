@@ -66,7 +66,7 @@ QString MimeTypeOfFormat(int16_t format)
 
 void DeferredMimeData::Announce(int16_t format)
 {
-    announced.insert(format);
+    announced_.insert(format);
 }
 
 bool DeferredMimeData::hasFormat(const QString& mimeType) const
@@ -77,7 +77,7 @@ bool DeferredMimeData::hasFormat(const QString& mimeType) const
 QStringList DeferredMimeData::formats() const
 {
     QStringList list = QMimeData::formats();
-    for (int16_t f : announced) {
+    for (int16_t f : announced_) {
         const QString type = MimeTypeOfFormat(f);
         if (!list.contains(type)) {
             list.append(type);
@@ -88,12 +88,12 @@ QStringList DeferredMimeData::formats() const
 
 QVariant DeferredMimeData::retrieveData(const QString& mimeType, QMetaType type) const
 {
-    if (!asking && onRequest && !QMimeData::formats().contains(mimeType)) {
-        for (int16_t f : announced) {
+    if (!asking_ && onRequest && !QMimeData::formats().contains(mimeType)) {
+        for (int16_t f : announced_) {
             if (MimeTypeOfFormat(f) == mimeType) {
-                asking = true;
+                asking_ = true;
                 onRequest(f);
-                asking = false;
+                asking_ = false;
                 break;
             }
         }
@@ -103,18 +103,18 @@ QVariant DeferredMimeData::retrieveData(const QString& mimeType, QMetaType type)
 
 void DataObject::Clear()
 {
-    if (!mime) {
+    if (!mime_) {
         return;
     }
-    mime->clear();
-    if (auto* deferred = qobject_cast<DeferredMimeData*>(mime.data())) {
+    mime_->clear();
+    if (auto* deferred = qobject_cast<DeferredMimeData*>(mime_.data())) {
         deferred->ClearAnnounced();
     }
 }
 
 bool DataObject::GetFormat(int16_t format) const
 {
-    return mime && mime->hasFormat(MimeTypeOfFormat(format));
+    return mime_ && mime_->hasFormat(MimeTypeOfFormat(format));
 }
 
 QVariant DataObject::GetData(int16_t format) const
@@ -124,46 +124,46 @@ QVariant DataObject::GetData(int16_t format) const
     }
     switch (format) {
     case kFormatText:
-        return mime->text();
+        return mime_->text();
     case kFormatBitmap:
     case kFormatDib:
-        return mime->imageData();
+        return mime_->imageData();
     case kFormatFiles:
         return Files();
     default:
-        return mime->data(MimeTypeOfFormat(format));
+        return mime_->data(MimeTypeOfFormat(format));
     }
 }
 
 void DataObject::SetData(const QVariant& value, int16_t format)
 {
-    if (!mime) {
+    if (!mime_) {
         return;
     }
     if (!value.isValid()) {
-        if (auto* deferred = qobject_cast<DeferredMimeData*>(mime.data())) {
+        if (auto* deferred = qobject_cast<DeferredMimeData*>(mime_.data())) {
             deferred->Announce(format);
         }
         return;
     }
     switch (format) {
     case kFormatText:
-        mime->setText(value.toString());
+        mime_->setText(value.toString());
         break;
     case kFormatBitmap:
     case kFormatDib:
-        mime->setImageData(value);
+        mime_->setImageData(value);
         break;
     case kFormatFiles: {
         QList<QUrl> urls;
         for (const QString& path : value.toStringList()) {
             urls.append(QUrl::fromLocalFile(path));
         }
-        mime->setUrls(urls);
+        mime_->setUrls(urls);
         break;
     }
     default:
-        mime->setData(MimeTypeOfFormat(format), value.toByteArray());
+        mime_->setData(MimeTypeOfFormat(format), value.toByteArray());
         break;
     }
 }
@@ -171,10 +171,10 @@ void DataObject::SetData(const QVariant& value, int16_t format)
 QStringList DataObject::Files() const
 {
     QStringList files;
-    if (!mime) {
+    if (!mime_) {
         return files;
     }
-    for (const QUrl& url : mime->urls()) {
+    for (const QUrl& url : mime_->urls()) {
         if (url.isLocalFile()) {
             files.append(url.toLocalFile());
         }

@@ -43,7 +43,7 @@ class DeferredMimeData : public QMimeData {
     Q_OBJECT
 public:
     void Announce(int16_t format);
-    void ClearAnnounced() { announced.clear(); }
+    void ClearAnnounced() { announced_.clear(); }
     // Called once per read of an announced format that holds no data yet.
     std::function<void(int16_t format)> onRequest;
 
@@ -54,13 +54,13 @@ protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
 
 private:
-    QSet<int16_t> announced;
-    mutable bool asking = false;
+    QSet<int16_t> announced_;
+    mutable bool asking_ = false;
 };
 
 class DataObject {
 public:
-    explicit DataObject(QMimeData* mime) : mime(mime) {}
+    explicit DataObject(QMimeData* mime) : mime_(mime) {}
 
     void Clear();
     bool GetFormat(int16_t format) const;
@@ -71,10 +71,10 @@ public:
     // Local paths of the files format.
     QStringList Files() const;
 
-    QMimeData* Mime() const { return mime; }
+    QMimeData* Mime() const { return mime_; }
 
 private:
-    QPointer<QMimeData> mime;
+    QPointer<QMimeData> mime_;
 };
 
 }  // namespace quorvane

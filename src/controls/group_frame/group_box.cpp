@@ -2,10 +2,11 @@
 
 #include "controls/group_frame/draw_group_frame.h"
 #include "controls/group_frame/group_box_accessible.h"
-#include "platform/widget/event_boundary.h"
+#include "controls/group_frame/property_keys.h"
 #include "controls/group_frame/visual_style.h"
 #include "platform/checked.h"
 #include "platform/widget/control_site.h"
+#include "platform/widget/event_boundary.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,6 +16,8 @@
 namespace quorvane {
 
 namespace {
+namespace keys = group_box_keys;
+
 constexpr ColorValue kDefaultBackColor = SystemColor(kColorButtonFace);
 constexpr ColorValue kDefaultForeColor = SystemColor(kColorButtonText);
 
@@ -24,14 +27,14 @@ FontRef OwnCopyOf(const FontRef& ambient)
 }
 }  // namespace
 
-GroupBox::GroupBox(ControlSite* site, QWidget* parent) : ControlWidget(parent), site(site)
+GroupBox::GroupBox(ControlSite* site, QWidget* parent) : ControlWidget(parent), site_(site)
 {
     InstallGroupBoxAccessibility();
     setMouseTracking(true);
     DrawingSurface().SetBackColor(kDefaultBackColor);
     DrawingSurface().SetTextColor(kDefaultForeColor);
     if (site) {
-        caption = site->DisplayName();
+        caption_ = site->DisplayName();
         // An ambient value changed: its name does not matter, the frame repaints.
         connect(site, &ControlSite::AmbientChanged, this,
                 [this](const QString&) { AtEventBoundary([this] { DrawGroupBox(); }); });
@@ -45,10 +48,10 @@ GroupBox::~GroupBox() = default;
 
 void GroupBox::InitNew()
 {
-    ApplyFont(OwnCopyOf(site ? site->AmbientFont() : nullptr));
-    borderStyle = 1;
-    caption = site ? site->DisplayName() : QString();
-    appearance = 1;
+    ApplyFont(OwnCopyOf(site_ ? site_->AmbientFont() : nullptr));
+    borderStyle_ = 1;
+    caption_ = site_ ? site_->DisplayName() : QString();
+    appearance_ = 1;
     SetEnabled(true);
 }
 
@@ -60,7 +63,7 @@ ColorValue GroupBox::BackColor() const
 void GroupBox::SetBackColor(ColorValue value)
 {
     DrawingSurface().SetBackColor(value);
-    Mark(QStringLiteral("BackColor"));
+    Mark(keys::kBackColor);
     DrawGroupBox();
 }
 
@@ -72,14 +75,14 @@ ColorValue GroupBox::ForeColor() const
 void GroupBox::SetForeColor(ColorValue value)
 {
     DrawingSurface().SetTextColor(value);
-    Mark(QStringLiteral("ForeColor"));
+    Mark(keys::kForeColor);
     DrawGroupBox();
 }
 
 void GroupBox::SetEnabled(bool value)
 {
-    enabled = value;
-    Mark(QStringLiteral("Enabled"));
+    enabled_ = value;
+    Mark(keys::kEnabled);
     ApplyEnabledToSurface();
     DrawGroupBox();
 }
@@ -90,14 +93,14 @@ void GroupBox::SetFont(FontRef value)
         throw std::invalid_argument("Font: a font object is required");
     }
     ApplyFont(std::move(value));
-    Mark(QStringLiteral("Font"));
+    Mark(keys::kFont);
     DrawGroupBox();
 }
 
 void GroupBox::SetBorderStyle(int32_t value)
 {
-    borderStyle = value;
-    Mark(QStringLiteral("BorderStyle"));
+    borderStyle_ = value;
+    Mark(keys::kBorderStyle);
     DrawGroupBox();
 }
 
@@ -108,9 +111,9 @@ void GroupBox::Refresh()
 
 void GroupBox::SetOLEDropMode(int16_t value)
 {
-    dropMode = value;
+    dropMode_ = value;
     setAcceptDrops(value == 1);
-    Mark(QStringLiteral("OLEDropMode"));
+    Mark(keys::kOLEDropMode);
 }
 
 void GroupBox::SetBackStyle(int32_t value)
@@ -123,20 +126,20 @@ void GroupBox::SetBackStyle(int32_t value)
     }
     const int16_t style = ToInt16(value);
     ControlWidget::SetBackStyle(style);
-    Mark(QStringLiteral("BackStyle"));
+    Mark(keys::kBackStyle);
 }
 
 void GroupBox::SetCaption(const QString& value)
 {
-    caption = value;
-    Mark(QStringLiteral("Caption"));
+    caption_ = value;
+    Mark(keys::kCaption);
     DrawGroupBox();
 }
 
 void GroupBox::SetAppearance(int32_t value)
 {
-    appearance = ToInt16(value);
-    Mark(QStringLiteral("Appearance"));
+    appearance_ = ToInt16(value);
+    Mark(keys::kAppearance);
     DrawGroupBox();
 }
 
@@ -155,51 +158,66 @@ QString GroupBox::BackStyleMessageText()
 void GroupBox::DrawGroupBox()
 {
     GroupFrameState state;
-    state.caption = caption;
-    state.borderStyle = borderStyle;
-    state.appearance = appearance;
-    state.enabled = enabled;
+    state.caption = caption_;
+    state.borderStyle = borderStyle_;
+    state.appearance = appearance_;
+    state.enabled = enabled_;
     // Asked anew each time: a style switch shows at the next repaint.
     state.themed = IsVisualStyleActive();
     state.style = state.themed ? QApplication::style() : nullptr;
 
     Surface& surface = DrawingSurface();
     const GroupFrameResult drawn = DrawGroupFrame(surface, state);
-    if (drawn.framed && site) {
+    if (drawn.framed && site_) {
         // A caption without a marker clears the key it may have had, so an
         // old Alt+letter does not outlive its underline.
         const QString key = drawn.hasMarker ? drawn.accessKey : QString();
-        if (site->AccessKeys().compare(key, Qt::CaseInsensitive) != 0) {
-            site->SetAccessKeys(key);
+        if (site_->AccessKeys().compare(key, Qt::CaseInsensitive) != 0) {
+            site_->SetAccessKeys(key);
         }
     }
+    PublishColors();
     // Recorded even for an empty frame, so a transparent one is see-through
     // everywhere rather than where its last frame was.
     SetTransparencyMask(surface.Image(), TranslateColor(surface.BackColor()));
     update();
 }
 
+void GroupBox::PublishColors()
+{
+    // The frame's colours live on its surface; a child that takes its container's colours
+    // (without knowing what the container is) reads them as Window and WindowText.
+    const QColor back = ToQColor(TranslateColor(BackColor()));
+    const QColor fore = ToQColor(TranslateColor(ForeColor()));
+    QPalette p = palette();
+    if (p.color(QPalette::Window) == back && p.color(QPalette::WindowText) == fore)
+        return;
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::WindowText, fore);
+    setPalette(p);
+}
+
 void GroupBox::Mark(const QString& key)
 {
-    if (site) {
-        site->PropertyChanged(key);
+    if (site_) {
+        site_->PropertyChanged(key);
     }
 }
 
 bool GroupBox::HostRunning() const
 {
-    return !site || site->UserMode();
+    return !site_ || site_->UserMode();
 }
 
 void GroupBox::ApplyFont(FontRef value)
 {
-    disconnect(fontChanged);
-    font = std::move(value);
-    DrawingSurface().SetFont(font->ToQFont());
+    disconnect(fontChanged_);
+    font_ = std::move(value);
+    DrawingSurface().SetFont(font_->ToQFont());
     // Someone edited the shared object: show it.
-    fontChanged = connect(font.get(), &FontObject::Changed, this, [this] {
+    fontChanged_ = connect(font_.get(), &FontObject::Changed, this, [this] {
         AtEventBoundary([this] {
-            DrawingSurface().SetFont(font->ToQFont());
+            DrawingSurface().SetFont(font_->ToQFont());
             DrawGroupBox();
         });
     });
@@ -209,7 +227,7 @@ void GroupBox::ApplyEnabledToSurface()
 {
     // On a design surface the frame stays selectable whatever Enabled says.
     if (HostRunning()) {
-        setEnabled(enabled);
+        setEnabled(enabled_);
     }
 }
 

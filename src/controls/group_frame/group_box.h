@@ -44,15 +44,15 @@ public:
     void SetBackColor(ColorValue value);
     ColorValue ForeColor() const;
     void SetForeColor(ColorValue value);
-    bool Enabled() const { return enabled; }
+    bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);
-    FontRef Font() const { return font; }
+    FontRef Font() const { return font_; }
     // Shares the object; a null font throws std::invalid_argument.
     void SetFont(FontRef value);
-    int32_t BorderStyle() const { return borderStyle; }
+    int32_t BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int32_t value);
     void Refresh();
-    int16_t OLEDropMode() const { return dropMode; }
+    int16_t OLEDropMode() const { return dropMode_; }
     void SetOLEDropMode(int16_t value);
     // Starts a drag from the frame: OLEStartDrag, the drag, OLECompleteDrag.
     void OLEDrag();
@@ -60,9 +60,9 @@ public:
     // 0 is not supported: a message says so and nothing changes. Other
     // values outside 16 bits throw OverflowError.
     void SetBackStyle(int32_t value);
-    QString Caption() const { return caption; }
+    QString Caption() const { return caption_; }
     void SetCaption(const QString& value);
-    int32_t Appearance() const { return appearance; }
+    int32_t Appearance() const { return appearance_; }
     // Throws OverflowError outside 16 bits.
     void SetAppearance(int32_t value);
 
@@ -103,25 +103,26 @@ private:
     bool HostRunning() const;
     void ApplyFont(FontRef value);
     void ApplyEnabledToSurface();
+    void PublishColors();
     void RaiseMouse(QMouseEvent* event, int which);
     void RaiseDragOver(QDropEvent* event, int16_t state);
 
-    QPointer<ControlSite> site;
-    QString caption;
-    int32_t borderStyle = 1;
-    int16_t appearance = 1;
-    bool enabled = true;
-    int16_t dropMode = 0;
-    FontRef font;
-    QMetaObject::Connection fontChanged;
+    QPointer<ControlSite> site_;
+    QString caption_;
+    int32_t borderStyle_ = 1;
+    int16_t appearance_ = 1;
+    bool enabled_ = true;
+    int16_t dropMode_ = 0;
+    FontRef font_;
+    QMetaObject::Connection fontChanged_;
 
     // Input state between events.
-    bool pressedInside = false;
-    bool afterDoubleClick = false;
-    QPointer<const QMimeData> dragData;
-    QPointF dragPos;
-    Qt::MouseButtons dragButtons;
-    Qt::KeyboardModifiers dragModifiers;
+    bool pressedInside_ = false;
+    bool afterDoubleClick_ = false;
+    QPointer<const QMimeData> dragData_;
+    QPointF dragPos_;
+    Qt::MouseButtons dragButtons_;
+    Qt::KeyboardModifiers dragModifiers_;
 };
 
 }  // namespace quorvane

@@ -1,6 +1,6 @@
 // Mouse and drag-and-drop events of the frame, passed on to the host.
-#include "platform/widget/event_boundary.h"
 #include "controls/group_frame/group_box.h"
+#include "platform/widget/event_boundary.h"
 #include "platform/widget/key_codes.h"
 
 #include <QDrag>
@@ -15,11 +15,12 @@ namespace {
 enum MouseWhich { kDown, kMove, kUp };
 enum DragState : int16_t { kDragEnter = 0, kDragLeave = 1, kDragOver = 2 };
 
-// What an enter, move or drop hands the host; each is a reference it may change.
+// What an enter, move or drop hands the host; each is a reference it may change. The
+// effect offered is every one the source allows, not only the one Qt proposes.
 struct DropArgs {
     explicit DropArgs(const QDropEvent* event)
         : data(const_cast<QMimeData*>(event->mimeData())),
-          effect(EffectFromActions(event->proposedAction())),
+          effect(EffectFromActions(event->possibleActions())),
           button(MouseButtonFromQt(event->buttons())),
           shift(ShiftStateFromQt(event->modifiers())),
           x(static_cast<float>(event->position().x())),
@@ -59,8 +60,8 @@ void GroupBox::mousePressEvent(QMouseEvent* event)
 {
     AtEventBoundary([&] {
         if (event->button() == Qt::LeftButton) {
-            pressedInside = true;
-            afterDoubleClick = false;
+            pressedInside_ = true;
+            afterDoubleClick_ = false;
         }
         RaiseMouse(event, kDown);
     });
@@ -75,11 +76,11 @@ void GroupBox::mouseReleaseEvent(QMouseEvent* event)
 {
     AtEventBoundary([&] {
         const bool left = event->button() == Qt::LeftButton;
-        const bool click = left && pressedInside && !afterDoubleClick &&
+        const bool click = left && pressedInside_ && !afterDoubleClick_ &&
                            rect().contains(event->position().toPoint());
         if (left) {
-            pressedInside = false;
-            afterDoubleClick = false;
+            pressedInside_ = false;
+            afterDoubleClick_ = false;
         }
         QPointer<GroupBox> self(this);
         RaiseMouse(event, kUp);
@@ -98,18 +99,18 @@ void GroupBox::mouseDoubleClickEvent(QMouseEvent* event)
         }
         // The second press of a double click raises DblClick instead of
         // MouseDown, and its release no Click.
-        pressedInside = true;
-        afterDoubleClick = true;
+        pressedInside_ = true;
+        afterDoubleClick_ = true;
         emit DblClick();
     });
 }
 
 void GroupBox::RaiseDragOver(QDropEvent* event, int16_t state)
 {
-    dragData = event->mimeData();
-    dragPos = event->position();
-    dragButtons = event->buttons();
-    dragModifiers = event->modifiers();
+    dragData_ = event->mimeData();
+    dragPos_ = event->position();
+    dragButtons_ = event->buttons();
+    dragModifiers_ = event->modifiers();
 
     DropArgs args(event);
     QPointer<GroupBox> self(this);
@@ -143,15 +144,15 @@ void GroupBox::dragLeaveEvent(QDragLeaveEvent*)
     AtEventBoundary([&] {
         // Qt's leave carries nothing: the host gets what the last enter or
         // move carried.
-        DataObject data(const_cast<QMimeData*>(dragData.data()));
+        DataObject dataObject(const_cast<QMimeData*>(dragData_.data()));
         int32_t effect = kEffectNone;
-        int16_t button = MouseButtonFromQt(dragButtons);
-        int16_t shift = ShiftStateFromQt(dragModifiers);
-        float x = static_cast<float>(dragPos.x());
-        float y = static_cast<float>(dragPos.y());
+        int16_t button = MouseButtonFromQt(dragButtons_);
+        int16_t shift = ShiftStateFromQt(dragModifiers_);
+        float x = static_cast<float>(dragPos_.x());
+        float y = static_cast<float>(dragPos_.y());
         int16_t state = kDragLeave;
-        dragData = nullptr;
-        emit OLEDragOver(data, effect, button, shift, x, y, state);
+        dragData_ = nullptr;
+        emit OLEDragOver(dataObject, effect, button, shift, x, y, state);
     });
 }
 
@@ -159,7 +160,7 @@ void GroupBox::dropEvent(QDropEvent* event)
 {
     event->ignore();
     AtEventBoundary([&] {
-        dragData = nullptr;
+        dragData_ = nullptr;
         DropArgs args(event);
         QPointer<GroupBox> self(this);
         emit OLEDragDrop(args.data, args.effect, args.button, args.shift, args.x, args.y);
@@ -184,16 +185,16 @@ void GroupBox::OLEDrag()
     raw->onRequest = [self, raw](int16_t format) {
         AtEventBoundary([&] {
             if (self) {
-                DataObject data(raw);
+                DataObject dataObject(raw);
                 int16_t f = format;
-                emit self->OLESetData(data, f);
+                emit self->OLESetData(dataObject, f);
             }
         });
     };
 
-    DataObject data(raw);
+    DataObject dataObject(raw);
     int32_t allowed = kEffectCopy | kEffectMove;
-    emit OLEStartDrag(data, allowed);
+    emit OLEStartDrag(dataObject, allowed);
     if (!self) {
         return;
     }

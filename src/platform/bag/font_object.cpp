@@ -3,7 +3,7 @@
 namespace quorvane {
 
 FontObject::FontObject(const QString& name, double points, bool bold, bool italic, bool underline)
-    : name(name), points(points), bold(bold), italic(italic), underline(underline)
+    : name_(name), points_(points), bold_(bold), italic_(italic), underline_(underline)
 {
 }
 
@@ -24,46 +24,46 @@ FontRef FontObject::FromQFont(const QFont& font)
 
 FontRef FontObject::Clone() const
 {
-    return Make(name, points, bold, italic, underline);
+    return Make(name_, points_, bold_, italic_, underline_);
 }
 
 void FontObject::SetName(const QString& value)
 {
-    if (name == value)
+    if (name_ == value)
         return;
-    name = value;
+    name_ = value;
     emit Changed();
 }
 
 void FontObject::SetSize(double value)
 {
-    if (points == value)
+    if (points_ == value)
         return;
-    points = value;
+    points_ = value;
     emit Changed();
 }
 
 void FontObject::SetBold(bool value)
 {
-    if (bold == value)
+    if (bold_ == value)
         return;
-    bold = value;
+    bold_ = value;
     emit Changed();
 }
 
 void FontObject::SetItalic(bool value)
 {
-    if (italic == value)
+    if (italic_ == value)
         return;
-    italic = value;
+    italic_ = value;
     emit Changed();
 }
 
 void FontObject::SetUnderline(bool value)
 {
-    if (underline == value)
+    if (underline_ == value)
         return;
-    underline = value;
+    underline_ = value;
     emit Changed();
 }
 
@@ -71,22 +71,22 @@ void FontObject::Assign(const FontObject& other)
 {
     if (SameAs(other))
         return;
-    name = other.name;
-    points = other.points;
-    bold = other.bold;
-    italic = other.italic;
-    underline = other.underline;
+    name_ = other.name_;
+    points_ = other.points_;
+    bold_ = other.bold_;
+    italic_ = other.italic_;
+    underline_ = other.underline_;
     emit Changed();
 }
 
 QFont FontObject::ToQFont() const
 {
-    QFont font(InstalledFamilyFor(name));
-    if (points > 0)
-        font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
+    QFont font(InstalledFamilyFor(name_));
+    if (points_ > 0)
+        font.setPointSizeF(points_);
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    font.setUnderline(underline_);
     // Control surfaces draw text without antialiasing, fully hinted.
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
@@ -95,8 +95,8 @@ QFont FontObject::ToQFont() const
 
 bool FontObject::SameAs(const FontObject& other) const
 {
-    return name == other.name && points == other.points && bold == other.bold &&
-           italic == other.italic && underline == other.underline;
+    return name_ == other.name_ && points_ == other.points_ && bold_ == other.bold_ &&
+           italic_ == other.italic_ && underline_ == other.underline_;
 }
 
 QString InstalledFamilyFor(const QString& faceName)

@@ -30,11 +30,11 @@ public:
     // A new, independent object with the same values.
     FontRef Clone() const;
 
-    QString Name() const { return name; }
-    double Size() const { return points; }
-    bool Bold() const { return bold; }
-    bool Italic() const { return italic; }
-    bool Underline() const { return underline; }
+    QString Name() const { return name_; }
+    double Size() const { return points_; }
+    bool Bold() const { return bold_; }
+    bool Italic() const { return italic_; }
+    bool Underline() const { return underline_; }
 
     // Each setter emits Changed() once when the value differs.
     void SetName(const QString& value);
@@ -56,11 +56,11 @@ signals:
     void Changed();
 
 private:
-    QString name = QStringLiteral("MS Sans Serif");
-    double points = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
+    QString name_ = QStringLiteral("MS Sans Serif");
+    double points_ = 8.25;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool underline_ = false;
 };
 
 // The installed family drawn for a classic face name; other names pass through.

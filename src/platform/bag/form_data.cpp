@@ -22,14 +22,14 @@ bool FormData::Contains(const QString& control) const
 QStringList FormData::Controls() const
 {
     QStringList names;
-    for (const Entry& e : entries)
+    for (const Entry& e : entries_)
         names << e.control;
     return names;
 }
 
 const PropertyBag* FormData::Find(const QString& control) const
 {
-    for (const Entry& e : entries)
+    for (const Entry& e : entries_)
         if (e.control == control)
             return &e.bag;
     return nullptr;
@@ -37,23 +37,23 @@ const PropertyBag* FormData::Find(const QString& control) const
 
 PropertyBag& FormData::Bag(const QString& control)
 {
-    for (Entry& e : entries)
+    for (Entry& e : entries_)
         if (e.control == control)
             return e.bag;
-    entries.push_back({control, PropertyBag()});
-    entries.back().bag.SetSourceFile(sourceFile);
-    return entries.back().bag;
+    entries_.push_back({control, PropertyBag()});
+    entries_.back().bag.SetSourceFile(sourceFile_);
+    return entries_.back().bag;
 }
 
 void FormData::Remove(const QString& control)
 {
-    std::erase_if(entries, [&](const Entry& e) { return e.control == control; });
+    std::erase_if(entries_, [&](const Entry& e) { return e.control == control; });
 }
 
 QByteArray FormData::ToJsonBytes() const
 {
     QJsonObject controls;
-    for (const Entry& e : entries)
+    for (const Entry& e : entries_)
         controls.insert(e.control, e.bag.ToJson());
     QJsonObject root;
     root.insert(kControlsKey, controls);
@@ -69,7 +69,7 @@ FormData FormData::FromJsonBytes(const QByteArray& bytes, const QString& file,
     if (!controls.isObject())
         throw PersistError(file, QString(), QStringLiteral("needs a \"controls\" object"));
     FormData form;
-    form.sourceFile = file;
+    form.sourceFile_ = file;
     const QJsonObject list = controls.toObject();
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it.key().isEmpty())
@@ -77,7 +77,7 @@ FormData FormData::FromJsonBytes(const QByteArray& bytes, const QString& file,
         if (!it.value().isObject())
             throw PersistError(file, QString(), QStringLiteral("the settings are not an object"),
                                it.key());
-        form.entries.push_back(
+        form.entries_.push_back(
             {it.key(), PropertyBag::FromJson(it.value().toObject(), file, baseDir, it.key())});
     }
     return form;
@@ -92,8 +92,8 @@ void FormData::Load(const QString& path)
 void FormData::Save(const QString& path)
 {
     WriteFileAtomically(path, ToJsonBytes());
-    sourceFile = path;
-    for (Entry& e : entries)
+    sourceFile_ = path;
+    for (Entry& e : entries_)
         e.bag.SetSourceFile(path);
 }
 

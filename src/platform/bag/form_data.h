@@ -31,15 +31,15 @@ public:
     static FormData FromJsonBytes(const QByteArray& bytes, const QString& file,
                                   const QString& baseDir);
 
-    const QString& SourceFile() const { return sourceFile; }
+    const QString& SourceFile() const { return sourceFile_; }
 
 private:
     struct Entry {
         QString control;
         PropertyBag bag;
     };
-    std::vector<Entry> entries;
-    QString sourceFile;
+    std::vector<Entry> entries_;
+    QString sourceFile_;
 };
 
 }  // namespace quorvane

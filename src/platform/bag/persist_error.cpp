@@ -21,10 +21,10 @@ std::string Compose(const QString& file, const QString& key, const QString& reas
 PersistError::PersistError(const QString& file, const QString& key, const QString& reason,
                            const QString& control)
     : std::runtime_error(Compose(file, key, reason, control)),
-      file(file),
-      key(key),
-      control(control),
-      reason(reason)
+      file_(file),
+      key_(key),
+      control_(control),
+      reason_(reason)
 {
 }
 

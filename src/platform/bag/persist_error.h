@@ -16,16 +16,16 @@ public:
     PersistError(const QString& file, const QString& key, const QString& reason,
                  const QString& control = QString());
 
-    const QString& File() const { return file; }
-    const QString& Key() const { return key; }
-    const QString& Control() const { return control; }
-    const QString& Reason() const { return reason; }
+    const QString& File() const { return file_; }
+    const QString& Key() const { return key_; }
+    const QString& Control() const { return control_; }
+    const QString& Reason() const { return reason_; }
 
 private:
-    QString file;
-    QString key;
-    QString control;
-    QString reason;
+    QString file_;
+    QString key_;
+    QString control_;
+    QString reason_;
 };
 
 }  // namespace quorvane

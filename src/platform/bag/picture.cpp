@@ -56,10 +56,10 @@ PictureRef Picture::FromImage(const QImage& image, PictureType type)
     std::shared_ptr<Picture> picture(new Picture);
     if (image.isNull() || type == PictureType::None)
         return picture;
-    picture->type = type;
-    picture->image = image.convertToFormat(QImage::Format_ARGB32);
-    picture->width = PixelsToHimetric(image.width());
-    picture->height = PixelsToHimetric(image.height());
+    picture->type_ = type;
+    picture->image_ = image.convertToFormat(QImage::Format_ARGB32);
+    picture->width_ = PixelsToHimetric(image.width());
+    picture->height_ = PixelsToHimetric(image.height());
     return picture;
 }
 
@@ -90,18 +90,18 @@ PictureRef Picture::Decode(const QByteArray& bytes, const QString& origin, const
 
 bool Picture::SameAs(const Picture& other) const
 {
-    return type == other.type && width == other.width && height == other.height &&
-           image == other.image;
+    return type_ == other.type_ && width_ == other.width_ && height_ == other.height_ &&
+           image_ == other.image_;
 }
 
 QByteArray Picture::EncodePng() const
 {
     QByteArray bytes;
-    if (image.isNull())
+    if (image_.isNull())
         return bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image_.save(&buffer, "PNG");
     return bytes;
 }
 

@@ -35,14 +35,14 @@ public:
     // Encoded file bytes (same formats); `origin` names them in errors.
     static PictureRef Decode(const QByteArray& bytes, const QString& origin, const QString& key);
 
-    PictureType Type() const { return type; }
-    bool IsEmpty() const { return type == PictureType::None; }
+    PictureType Type() const { return type_; }
+    bool IsEmpty() const { return type_ == PictureType::None; }
     // ARGB32 pixels drawable at (0, 0), natural size; null when empty.
-    const QImage& Image() const { return image; }
-    int32_t Width() const { return width; }    // HIMETRIC
-    int32_t Height() const { return height; }  // HIMETRIC
-    int WidthPixels() const { return image.width(); }
-    int HeightPixels() const { return image.height(); }
+    const QImage& Image() const { return image_; }
+    int32_t Width() const { return width_; }    // HIMETRIC
+    int32_t Height() const { return height_; }  // HIMETRIC
+    int WidthPixels() const { return image_.width(); }
+    int HeightPixels() const { return image_.height(); }
 
     // Same type and same pixels.
     bool SameAs(const Picture& other) const;
@@ -52,10 +52,10 @@ public:
 
 private:
     Picture() = default;
-    PictureType type = PictureType::None;
-    QImage image;
-    int32_t width = 0;
-    int32_t height = 0;
+    PictureType type_ = PictureType::None;
+    QImage image_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
 };
 
 }  // namespace quorvane

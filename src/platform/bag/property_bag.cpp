@@ -26,7 +26,7 @@ bool SamePicture(const PictureRef& a, const PictureRef& b)
 
 PropertyBag::Entry* PropertyBag::FindEntry(const QString& key)
 {
-    for (Entry& e : entries)
+    for (Entry& e : entries_)
         if (e.key.compare(key, Qt::CaseInsensitive) == 0)
             return &e;
     return nullptr;
@@ -45,7 +45,7 @@ bool PropertyBag::Contains(const QString& key) const
 QStringList PropertyBag::Keys() const
 {
     QStringList keys;
-    for (const Entry& e : entries)
+    for (const Entry& e : entries_)
         keys << e.key;
     return keys;
 }
@@ -61,14 +61,14 @@ void PropertyBag::Set(const QString& key, const PropertyValue& value)
     if (Entry* e = FindEntry(key))
         e->value = value;
     else
-        entries.push_back({key, value});
+        entries_.push_back({key, value});
 }
 
 void PropertyBag::Remove(const QString& key)
 {
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->key.compare(key, Qt::CaseInsensitive) == 0) {
-            entries.erase(it);
+            entries_.erase(it);
             return;
         }
     }
@@ -76,7 +76,7 @@ void PropertyBag::Remove(const QString& key)
 
 void PropertyBag::WrongKind(const QString& key, const PropertyValue& v, const char* wanted) const
 {
-    throw PersistError(sourceFile, key,
+    throw PersistError(sourceFile_, key,
                        QStringLiteral("holds \"%1\", expected %2")
                            .arg(QLatin1String(TagOf(v.kind)), QLatin1String(wanted)));
 }
@@ -89,7 +89,7 @@ int16_t PropertyBag::ReadInt16(const QString& key, int16_t def) const
     if (!IsNumeric(v->kind))
         WrongKind(key, *v, "a 16-bit integer");
     if (v->number < INT16_MIN || v->number > INT16_MAX)
-        throw PersistError(sourceFile, key,
+        throw PersistError(sourceFile_, key,
                            QStringLiteral("value %1 does not fit 16 bits").arg(v->number));
     return static_cast<int16_t>(v->number);
 }

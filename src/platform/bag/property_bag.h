@@ -34,14 +34,14 @@ public:
     PropertyBag() = default;
 
     bool Contains(const QString& key) const;
-    bool IsEmpty() const { return entries.empty(); }
-    int Count() const { return static_cast<int>(entries.size()); }
+    bool IsEmpty() const { return entries_.empty(); }
+    int Count() const { return static_cast<int>(entries_.size()); }
     QStringList Keys() const;  // stored spellings, in order
     // The entry as stored; nullptr when absent.
     const PropertyValue* Find(const QString& key) const;
     void Set(const QString& key, const PropertyValue& value);
     void Remove(const QString& key);
-    void Clear() { entries.clear(); }
+    void Clear() { entries_.clear(); }
 
     int16_t ReadInt16(const QString& key, int16_t def) const;
     int32_t ReadInt32(const QString& key, int32_t def) const;
@@ -74,8 +74,8 @@ public:
     void SetExtentPixels(int width, int height);
 
     // The file this bag came from or was last saved to; named in errors.
-    const QString& SourceFile() const { return sourceFile; }
-    void SetSourceFile(const QString& path) { sourceFile = path; }
+    const QString& SourceFile() const { return sourceFile_; }
+    void SetSourceFile(const QString& path) { sourceFile_ = path; }
 
     // JSON form: an object of key -> tagged value. `baseDir` resolves picture
     // entries given as {"file": relative path}. FromJson throws PersistError
@@ -99,8 +99,8 @@ private:
     const Entry* FindEntry(const QString& key) const;
     [[noreturn]] void WrongKind(const QString& key, const PropertyValue& v, const char* wanted) const;
 
-    std::vector<Entry> entries;
-    QString sourceFile;
+    std::vector<Entry> entries_;
+    QString sourceFile_;
 };
 
 // The keys of the host's extent entries.

@@ -12,7 +12,7 @@ namespace quorvane {
 QJsonObject PropertyBag::ToJson() const
 {
     QJsonObject json;
-    for (const Entry& e : entries)
+    for (const Entry& e : entries_)
         json.insert(e.key, ToTaggedJson(e.value));
     return json;
 }
@@ -21,7 +21,7 @@ PropertyBag PropertyBag::FromJson(const QJsonObject& json, const QString& file,
                                   const QString& baseDir, const QString& control)
 {
     PropertyBag bag;
-    bag.sourceFile = file;
+    bag.sourceFile_ = file;
     for (auto it = json.begin(); it != json.end(); ++it) {
         const QString key = it.key();
         if (key.isEmpty())
@@ -31,7 +31,7 @@ PropertyBag PropertyBag::FromJson(const QJsonObject& json, const QString& file,
             throw PersistError(file, key,
                                QStringLiteral("appears twice (also as \"%1\")").arg(other->key),
                                control);
-        bag.entries.push_back({key, FromTaggedJson(it.value(), {file, baseDir, control, key})});
+        bag.entries_.push_back({key, FromTaggedJson(it.value(), {file, baseDir, control, key})});
     }
     return bag;
 }
@@ -45,7 +45,7 @@ void PropertyBag::Load(const QString& path)
 void PropertyBag::Save(const QString& path)
 {
     WriteFileAtomically(path, QJsonDocument(ToJson()).toJson(QJsonDocument::Indented));
-    sourceFile = path;
+    sourceFile_ = path;
 }
 
 }  // namespace quorvane

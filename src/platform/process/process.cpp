@@ -117,9 +117,9 @@ QString CommandInterpreter()
 
 CommandProcess::~CommandProcess()
 {
-    if (pid > 0)
+    if (pid_ > 0)
         Terminate(std::chrono::milliseconds(300));
-    CloseFd(writeFd);
+    CloseFd(writeFd_);
     CloseReadEnd();
 }
 
@@ -128,14 +128,14 @@ int CommandProcess::CreatePipe()
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return errno;
-    readFd = fds[0];
-    writeFd = fds[1];
+    readFd_ = fds[0];
+    writeFd_ = fds[1];
     // Only our end: the child's end must stay blocking for its writes.
-    const int fl = ::fcntl(readFd, F_GETFL);
-    if (fl < 0 || ::fcntl(readFd, F_SETFL, fl | O_NONBLOCK) != 0) {
+    const int fl = ::fcntl(readFd_, F_GETFL);
+    if (fl < 0 || ::fcntl(readFd_, F_SETFL, fl | O_NONBLOCK) != 0) {
         const int error = errno;
-        CloseFd(readFd);
-        CloseFd(writeFd);
+        CloseFd(readFd_);
+        CloseFd(writeFd_);
         return error;
     }
     return 0;
@@ -143,7 +143,7 @@ int CommandProcess::CreatePipe()
 
 int CommandProcess::Start(const QString& interpreter, const QString& commandText, const QString& toolsDirectory)
 {
-    if (writeFd < 0)
+    if (writeFd_ < 0)
         return EBADF;
 
     const std::string program = QFile::encodeName(interpreter).toStdString();
@@ -161,14 +161,14 @@ int CommandProcess::Start(const QString& interpreter, const QString& commandText
 
     int error;
     {
-        SpawnSetup setup(writeFd);
+        SpawnSetup setup(writeFd_);
         error = setup.error;
         if (error == 0)
-            error = posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), envp.data());
+            error = posix_spawn(&pid_, program.c_str(), &setup.actions, &setup.attributes, argv.data(), envp.data());
     }
-    CloseFd(writeFd);
+    CloseFd(writeFd_);
     if (error != 0) {
-        pid = -1;
+        pid_ = -1;
         CloseReadEnd();
     }
     return error;
@@ -176,51 +176,51 @@ int CommandProcess::Start(const QString& interpreter, const QString& commandText
 
 ptrdiff_t CommandProcess::Read(char* buffer, size_t size)
 {
-    return ::read(readFd, buffer, size);
+    return ::read(readFd_, buffer, size);
 }
 
 void CommandProcess::SignalGroup(int sig)
 {
     // While the child is not collected its pid cannot be reused, so the group id is still ours.
-    if (pid > 0)
-        ::kill(-pid, sig);
+    if (pid_ > 0)
+        ::kill(-pid_, sig);
 }
 
 void CommandProcess::Finish()
 {
-    if (pid > 0) {
+    if (pid_ > 0) {
         pid_t r;
         do
-            r = ::waitpid(pid, nullptr, WNOHANG);
+            r = ::waitpid(pid_, nullptr, WNOHANG);
         while (r < 0 && errno == EINTR);
         if (r == 0)
-            ReapLater(pid);
-        pid = -1;
+            ReapLater(pid_);
+        pid_ = -1;
     }
     CloseReadEnd();
 }
 
 void CommandProcess::Terminate(std::chrono::milliseconds grace)
 {
-    if (pid > 0) {
+    if (pid_ > 0) {
         SignalGroup(SIGTERM);
         const auto deadline = std::chrono::steady_clock::now() + grace;
-        while (!HasExited(pid) && std::chrono::steady_clock::now() < deadline) {
+        while (!HasExited(pid_) && std::chrono::steady_clock::now() < deadline) {
             const timespec pause{0, 2'000'000};
             ::nanosleep(&pause, nullptr);
         }
         // Also ends what is left of the group once the child itself has gone.
         SignalGroup(SIGKILL);
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
         }
-        pid = -1;
+        pid_ = -1;
     }
     CloseReadEnd();
 }
 
 void CommandProcess::CloseReadEnd()
 {
-    CloseFd(readFd);
+    CloseFd(readFd_);
 }
 
 }  // namespace quorvane

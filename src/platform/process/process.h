@@ -32,8 +32,8 @@ public:
     // Returns 0 or the error number.
     int Start(const QString& interpreter, const QString& commandText, const QString& toolsDirectory);
 
-    int ReadFd() const { return readFd; }
-    pid_t Pid() const { return pid; }
+    int ReadFd() const { return readFd_; }
+    pid_t Pid() const { return pid_; }
 
     // read(2) on our end: >0 bytes, 0 end of output, -1 with errno (EAGAIN while nothing waits).
     ptrdiff_t Read(char* buffer, size_t size);
@@ -52,9 +52,9 @@ public:
 private:
     void CloseReadEnd();
 
-    int readFd = -1;
-    int writeFd = -1;
-    pid_t pid = -1;
+    int readFd_ = -1;
+    int writeFd_ = -1;
+    pid_t pid_ = -1;
 };
 
 }  // namespace quorvane

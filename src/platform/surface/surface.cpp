@@ -1,6 +1,7 @@
 #include "platform/surface/surface.h"
 
 #include "platform/surface/fonts.h"
+#include "platform/surface/image_96dpi.h"
 #include "platform/surface/text_layout_cache.h"
 
 #include <algorithm>
@@ -29,12 +30,7 @@ QImage NewImage(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
-    // 96 dpi, so that point sizes give the same pixels on every screen.
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.setDevicePixelRatio(1.0);
-    return image;
+    return Image96Dpi(width, height);
 }
 
 }  // namespace

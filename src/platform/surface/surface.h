@@ -108,7 +108,8 @@ public:
     // The same from any image (a null image copies nothing).
     void CopyFrom(int32_t dx, int32_t dy, int32_t w, int32_t h, const QImage& source, int32_t sx, int32_t sy);
     // Renders what `widget` paints (its background and children) in the
-    // w x h block at (sx, sy) of its own coordinates, to (dx, dy).
+    // w x h block at (sx, sy) of its own coordinates, to (dx, dy). Where the
+    // widget is masked out, what shows behind it is taken.
     void CopyFromWidget(int32_t dx, int32_t dy, int32_t w, int32_t h, QWidget* widget, int32_t sx, int32_t sy);
     // The pixels of r (clipped) as a new image; a null image when empty.
     QImage Copy(const Rect& r) const;

@@ -1,5 +1,7 @@
 #include "platform/surface/text_layout_cache.h"
 
+#include "platform/surface/image_96dpi.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QTextLayout>
@@ -59,12 +61,7 @@ void LayoutParagraph(const QString& text, const std::vector<int>& underlined, co
 
 QPaintDevice* DpiReference()
 {
-    static QImage reference = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(3780);
-        i.setDotsPerMeterY(3780);
-        return i;
-    }();
+    static QImage reference = Image96Dpi(1, 1);
     return &reference;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Qt event handlers are where a failure stops: the handler ends at the
-// failing step and the program goes on.
+// Every Qt event, timer and signal handler of a control ends here: a failure
+// ends the handler at the failing step and the program goes on. Nothing may
+// escape into Qt's event loop.
 
 #include <exception>
 
@@ -12,8 +13,8 @@ void AtEventBoundary(Fn&& fn) noexcept
     try {
         fn();
     } catch (...) {
-        // Nothing to report to: the frame has no error event, and the host's
-        // view of the frame is unchanged.
+        // Nothing to report to: a control's handler has no caller to tell, and
+        // the host's view of the control is what the failed step left.
     }
 }
 

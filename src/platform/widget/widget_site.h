@@ -28,10 +28,10 @@ public:
     // It then becomes the control's child.
     void Attach(QWidget* control);
 
-    QString DisplayName() const override { return displayName; }
-    FontRef AmbientFont() const override { return ambientFont; }
-    bool UserMode() const override { return userMode; }
-    bool DisplayAsDefault() const override { return displayAsDefault; }
+    QString DisplayName() const override { return displayName_; }
+    FontRef AmbientFont() const override { return ambientFont_; }
+    bool UserMode() const override { return userMode_; }
+    bool DisplayAsDefault() const override { return displayAsDefault_; }
 
     void PropertyChanged(const QString& key) override;
 
@@ -48,7 +48,7 @@ public:
     void SetEnabled(bool v) override;
 
     void SetAccessKeys(const QString& keys) override;
-    QString AccessKeys() const override { return accessKeys; }
+    QString AccessKeys() const override { return accessKeys_; }
     void SimulateTab(bool forward) override;
 
     // Host side: each emits AmbientChanged with its name when the value changes.
@@ -58,20 +58,20 @@ public:
     void SetDisplayAsDefault(bool v);
 
     // A key was marked since the host last saved; the host clears after saving.
-    bool IsDirty() const { return dirty; }
-    void ClearDirty() { dirty = false; }
+    bool IsDirty() const { return dirty_; }
+    void ClearDirty() { dirty_ = false; }
 
 private:
     void DropShortcuts();
 
-    QPointer<QWidget> control;
-    QString displayName;
-    FontRef ambientFont;
-    bool userMode = true;
-    bool displayAsDefault = false;
-    bool dirty = false;
-    QString accessKeys;
-    std::vector<QPointer<QShortcut>> shortcuts;
+    QPointer<QWidget> control_;
+    QString displayName_;
+    FontRef ambientFont_;
+    bool userMode_ = true;
+    bool displayAsDefault_ = false;
+    bool dirty_ = false;
+    QString accessKeys_;
+    std::vector<QPointer<QShortcut>> shortcuts_;
 };
 
 }  // namespace quorvane

@@ -1,6 +1,11 @@
 #include "controls/button/style_button.h"
 
+#include "controls/group_frame/group_box.h"
+#include "platform/bag/property_bag.h"
 #include "platform/widget/widget_site.h"
+#include "support/recording_site.h"
+#include "support/scopes.h"
+#include "support/test_palette.h"
 #include "support/qt_printers.h"
 #include "recording_renderer.h"
 
@@ -179,4 +184,87 @@ TEST(StyleButtonBackdrop, DeletedDuringTheYieldDoesNotCrash)
         &p.parent, [&] { delete p.button; }, Qt::QueuedConnection);
     p.button->Refresh();
     EXPECT_TRUE(watch.isNull());
+}
+
+TEST(StyleButtonShow, ALoadedButtonDerivesItsColoursAtShowAndRefresh)
+{
+    // The program loads its buttons; nothing of InitNew may be needed for the colours.
+    const test::PaletteScope palette(test::DistinctPalette());
+    auto log = std::make_shared<RenderLog>();
+    PatternParent parent;
+    parent.resize(200, 100);
+    auto* button = new StyleButton(&parent, std::make_unique<RecordingRenderer>(log));
+    button->SetSite(new WidgetSite(button, QStringLiteral("styleButton1")));
+    button->setGeometry(10, 20, 100, 30);
+    button->Load(PropertyBag());
+    parent.show();
+    ASSERT_FALSE(log->atPaint.empty());
+    EXPECT_EQ(log->atPaint.back().colors.faceColor, Rgb(0x10, 0x20, 0x30)) << "Button of the test palette";
+    EXPECT_EQ(log->atPaint.back().colors.textColor, Rgb(0x12, 0x22, 0x32)) << "ButtonText of the test palette";
+    log->atPaint.clear();
+    button->Refresh();
+    ASSERT_FALSE(log->atPaint.empty());
+    EXPECT_EQ(log->atPaint.back().colors.faceColor, Rgb(0x10, 0x20, 0x30));
+}
+
+TEST(StyleButtonBackdrop, WritingTransparentAgainCapturesAgain)
+{
+    Placed p(ButtonType::Transparent, 30, 20, 40, 16);
+    p.parent.show();
+    p.parent.generation = 1;
+    p.parent.update();
+    QCoreApplication::processEvents();
+    p.button->SetButtonType(ButtonType::Transparent);
+    ASSERT_NE(p.Backdrop(), nullptr);
+    EXPECT_EQ(p.Backdrop()->GetPixel(0, 0), Rgb(30, 20, 40));
+}
+
+// A pattern window holding a see-through group frame (BackStyle 0) at (20, 10) with a button
+// at (30, 30) inside it.
+struct InSeeThroughFrame {
+    explicit InSeeThroughFrame(ButtonType type)
+    {
+        window.resize(200, 100);
+        frame = new GroupBox(&frameSite, &window);
+        frame->setGeometry(20, 10, 150, 80);
+        frame->InitNew();
+        PropertyBag bag;
+        bag.Set(QStringLiteral("BackStyle"), PropertyValue::Int16(0));
+        bag.Set(QStringLiteral("BackColor"), PropertyValue::Color(0x00336699));
+        frame->ReadProperties(bag);
+        button = new StyleButton(frame, std::make_unique<RecordingRenderer>(log));
+        button->SetSite(new WidgetSite(button, QStringLiteral("styleButton1")));
+        button->setGeometry(30, 30, 40, 16);
+        button->InitNew();
+        button->SetButtonType(type);
+    }
+
+    std::shared_ptr<RenderLog> log = std::make_shared<RenderLog>();
+    RecordingSite frameSite{QStringLiteral("GroupBox1")};
+    PatternParent window;
+    GroupBox* frame = nullptr;
+    StyleButton* button = nullptr;
+};
+
+TEST(StyleButtonBackdrop, OverASeeThroughFrameCapturesWhatShowsBehindIt)
+{
+    InSeeThroughFrame rig(ButtonType::Transparent);
+    rig.window.show();
+    const Surface* backdrop = rig.button->Backdrop();
+    ASSERT_NE(backdrop, nullptr);
+    // Inside the frame's border its background is masked out: the window's pattern shows,
+    // at window (20 + 30 + x, 10 + 30 + y).
+    EXPECT_EQ(backdrop->GetPixel(0, 0), Rgb(50, 40, 0));
+    EXPECT_EQ(backdrop->GetPixel(39, 15), Rgb(89, 55, 0));
+}
+
+TEST(StyleButtonShow, ContainerColorsComeFromTheFramesColours)
+{
+    InSeeThroughFrame rig(ButtonType::DoubleBevel);
+    rig.button->SetColorScheme(ColorScheme::ContainerColors);
+    rig.frame->SetForeColor(0x00112233);
+    rig.window.show();
+    ASSERT_FALSE(rig.log->atPaint.empty());
+    EXPECT_EQ(rig.log->atPaint.back().colors.faceColor, 0x00336699u);
+    EXPECT_EQ(rig.log->atPaint.back().colors.textColor, 0x00112233u);
 }

@@ -4,6 +4,7 @@
 #include "platform/checked.h"
 #include "platform/bag/persist_error.h"
 #include "support/recording_site.h"
+#include "support/throws.h"
 #include "support/qt_printers.h"
 #include "recording_renderer.h"
 
@@ -147,6 +148,43 @@ TEST_F(StyleButtonTest, ColourWritersDeriveBeforeTheRepaint)
     EXPECT_EQ(log->atPaint.back().colors.shadowColor, 0x606060u);
     button->SetMaskColor(0x8000000F);
     EXPECT_EQ(log->atPaint.back().colors.maskRGB, TranslateColor(0x8000000F));
+}
+
+TEST_F(StyleButtonTest, SchemeAndOverAndForeWritersDeriveTheWorkingColours)
+{
+    Created();
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        std::function<ColorValue(const WorkingColors&)> read;
+        ColorValue expected;
+    } rows[] = {
+        {"ColorScheme", [&] { button->SetColorScheme(ColorScheme::CustomColors); },
+         [](const WorkingColors& w) { return w.faceColor; }, 0x00ABCDEF},
+        {"BackOver", [&] { button->SetBackOver(0x00123456); },
+         [](const WorkingColors& w) { return w.faceOverColor; }, 0x00123456},
+        {"ForeColor", [&] { button->SetForeColor(0x000000FF); },
+         [](const WorkingColors& w) { return w.textColor; }, 0x000000FF},
+        {"ForeOver", [&] { button->SetForeOver(0x0000FF00); },
+         [](const WorkingColors& w) { return w.textOverColor; }, 0x0000FF00},
+        {"ColorScheme again", [&] { button->SetColorScheme(ColorScheme::ClassicPalette); },
+         [](const WorkingColors& w) { return w.faceColor; }, 0x00C0C0C0},
+    };
+    St().props.backColor = 0x00ABCDEF;  // what CustomColors takes its face from
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.write();
+        EXPECT_EQ(r.read(St().colors), r.expected);
+    }
+}
+
+TEST_F(StyleButtonTest, EnabledWriterEnablesTheWidget)
+{
+    Created();
+    button->SetEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    button->SetEnabled(true);
+    EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(StyleButtonTest, CaptionSetsTheAccessKeyBeforeLayout)
@@ -307,11 +345,7 @@ TEST_F(StyleButtonTest, PointerWriters)
     EXPECT_THROW(button->SetMousePointer(40000), OverflowError);
     EXPECT_EQ(button->MousePointer(), 0);
     EXPECT_TRUE(site.changedKeys.isEmpty());
-    try {
-        button->SetMousePointer(-40000);
-    } catch (const OverflowError& e) {
-        EXPECT_NE(std::string(e.what()).find("MousePointer"), std::string::npos) << e.what();
-    }
+    EXPECT_THROW_WITH(button->SetMousePointer(-40000), OverflowError, "MousePointer");
 
     button->SetMousePointer(3);
     EXPECT_EQ(button->cursor().shape(), Qt::IBeamCursor);

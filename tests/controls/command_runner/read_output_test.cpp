@@ -3,18 +3,26 @@
 
 #include "platform/process/child_reaper.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMetaMethod>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -181,6 +189,8 @@ TEST_F(ReadOutputTest, RunInProgressRefusesAnotherAndGoesOnToItsEnd)
 
 TEST_F(ReadOutputTest, FailedStartRaisesOnlyErrorWithTheErrorNumberAndLeavesTheControlIdle)
 {
+    // Children of earlier runs are collected a moment after their end.
+    ASSERT_TRUE(QTest::qWaitFor([] { return OwnChildren().empty(); }, 5000));
     ReadOutput runner;
     Recorder rec(runner);
     runner.SetCommand(QStringLiteral("echo hi"));
@@ -341,15 +351,19 @@ TEST_F(ReadOutputTest, StopGivesUpOnAPipeHeldOutsideTheGroup)
     ReadOutput runner;
     Recorder rec(runner);
     pid_t escaped = 0;
+    QElapsedTimer sinceStop;
     QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [&](QString& text, bool& last) {
         if (!last && escaped == 0) {
             escaped = FirstLineAsPid(text);
+            sinceStop.start();
             runner.Stop();
         }
     });
-    // setsid runs sleep in a session of its own, out of reach of the group's signals.
-    runner.SetCommand(QStringLiteral("setsid sleep 60 & echo $!"));
+    // The holder prints its pid only once it is in a session of its own, out of reach of the
+    // group's signals; it keeps the pipe open for a minute.
+    runner.SetCommand(QStringLiteral("setsid sh -c 'echo $$; exec sleep 60' & wait"));
     runner.ProcessCommand();
+    const qint64 stopping = sinceStop.isValid() ? sinceStop.elapsed() : -1;
     const std::unique_ptr<void, void (*)(void*)> cleanup(&escaped, [](void* p) {
         if (const pid_t pid = *static_cast<pid_t*>(p); pid > 0)
             ::kill(pid, SIGKILL);
@@ -357,8 +371,128 @@ TEST_F(ReadOutputTest, StopGivesUpOnAPipeHeldOutsideTheGroup)
 
     EXPECT_EQ(rec.Sequence(), QStringList({"S", "C", "L()", "D"}));
     ASSERT_GT(escaped, 0);
+    // SIGTERM, a grace, SIGKILL, a second grace, and only then the run gives the pipe up
+    // (a coarse Qt timer may fire up to 5% early; one grace alone would be 300 ms).
+    EXPECT_GE(stopping, 2 * 300 * 95 / 100);
     EXPECT_TRUE(ProcessExists(escaped)) << "the holder was outside the group and still runs";
     EXPECT_FALSE(runner.IsBusy());
+}
+
+TEST_F(ReadOutputTest, EndlessOutputStillServesTheEventLoop)
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    bool armed = false;
+    std::optional<size_t> tickAt;  // the number of events recorded when the tick came
+    QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [&](QString&, bool& last) {
+        if (last || armed)
+            return;
+        armed = true;
+        QTimer::singleShot(50, &runner, [&] {
+            tickAt = rec.events.size();
+            runner.Stop();
+        });
+    });
+    runner.SetCommand(QStringLiteral("yes"));
+    runner.ProcessCommand();
+
+    ASSERT_TRUE(tickAt.has_value()) << "the timer never ran while output streamed";
+    ASSERT_FALSE(rec.events.empty());
+    EXPECT_EQ(rec.events.back().kind, Event::Complete);
+    EXPECT_LT(*tickAt, rec.events.size()) << "Complete came after the tick";
+    EXPECT_FALSE(runner.IsBusy());
+}
+
+namespace {
+
+// Runs in a child test process: uses up every descriptor the limit allows, runs, then frees
+// them and runs again. The exit code says which step went wrong.
+int CreatePipeFailsThenTheControlRunsAgain()
+{
+    ReadOutput runner;
+    Recorder rec(runner);
+    runner.SetCommand(QStringLiteral("echo hi"));
+    // One ordinary run first: what Qt and a sanitizer's runtime open on first use is open
+    // before the descriptors run out.
+    runner.ProcessCommand();
+    rec.events.clear();
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit saved = limit;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 256);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    std::vector<int> fillers;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        fillers.push_back(fd);
+    runner.ProcessCommand();
+    const QStringList failed = rec.Sequence();
+    const bool busy = runner.IsBusy();
+    for (const int fd : fillers)
+        ::close(fd);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    if (failed != QStringList({QStringLiteral("E(CreatePipe failed.,%1)").arg(EMFILE)}) || busy) {
+        std::fprintf(stderr, "first run: %s\n", qPrintable(failed.join(u' ')));
+        return 1;
+    }
+    rec.events.clear();
+    runner.ProcessCommand();
+    if (rec.Output() != QStringLiteral("hi\n") || runner.IsBusy()) {
+        std::fprintf(stderr, "second run: %s\n", qPrintable(rec.Sequence().join(u' ')));
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(ReadOutputTest, NoDescriptorsLeftForThePipeRaisesCreatePipeFailedAndLeavesTheControlIdle)
+{
+    // The limit is lowered in a child test process, so this one keeps its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(CreatePipeFailsThenTheControlRunsAgain()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ReadOutputTest, ANestedEventLoopInAHandlerIsNotWokenByPendingOutput)
+{
+    // Counts the pipe notifier's activations while a handler runs a nested loop for 300 ms
+    // with output waiting in the pipe. An enabled notifier would fire again and again.
+    struct ActivationCounter : QObject {
+        bool counting = false;
+        int activations = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (!counting || event->type() != QEvent::SockAct)
+                return false;
+            // Only notifiers on a pipe: the runner's, not whatever else the platform watches.
+            struct stat st {};
+            if (const auto* n = qobject_cast<QSocketNotifier*>(watched);
+                n && fstat(static_cast<int>(n->socket()), &st) == 0 && S_ISFIFO(st.st_mode))
+                ++activations;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+
+    ReadOutput runner;
+    Recorder rec(runner);
+    bool nested = false;
+    QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [&](QString& text, bool& last) {
+        if (last || nested || !text.startsWith(u'a'))
+            return;
+        nested = true;
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        counter.counting = true;
+        loop.exec();
+        counter.counting = false;
+    });
+    runner.SetCommand(QStringLiteral("echo a; sleep 0.05; echo b"));
+    runner.ProcessCommand();
+    qApp->removeEventFilter(&counter);
+
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(rec.Output(), QStringLiteral("a\nb\n"));
+    EXPECT_EQ(counter.activations, 0);
 }
 
 enum class DeleteAt { Starting, GotChunk, TimerWhileWaiting, HostInGotChunk, Complete };

@@ -1,6 +1,8 @@
 // The classic and flat looks, pixel by pixel, on an offscreen surface.
 #include "controls/group_frame/draw_group_frame.h"
-#include "platform/checked.h"
+#include "frame_top.h"
+#include "support/scopes.h"
+#include "support/test_palette.h"
 #include "platform/bag/font_object.h"
 
 #include <QFontMetrics>
@@ -14,8 +16,14 @@ constexpr ColorValue kText = Rgb(0x10, 0x20, 0x30);
 constexpr ColorValue kWhite = Rgb(255, 255, 255);
 constexpr ColorValue kBlack = Rgb(0, 0, 0);
 
-ColorValue Shadow() { return TranslateColor(SystemColor(kColorButtonShadow)); }
-ColorValue Light() { return TranslateColor(SystemColor(kColorButtonHighlight)); }
+// The shadow (16, Dark) and light (20, Light) colours of the test palette.
+ColorValue Shadow() { return Rgb(0x11, 0x21, 0x31); }
+ColorValue Light() { return Rgb(0x13, 0x23, 0x33); }
+
+// Every drawing here runs under a palette whose roles all differ.
+class DrawGroupFrameTest : public ::testing::Test {
+    test::PaletteScope palette_{test::DistinctPalette()};
+};
 
 Surface MakeSurface(int w, int h, const char* family = "MS Sans Serif")
 {
@@ -37,7 +45,7 @@ GroupFrameState Classic(const QString& caption, int16_t appearance = 1, bool ena
 
 int Top(const Surface& s, const QString& measured)
 {
-    return RoundToInt32(s.TextExtent(measured).height / 2.0);
+    return test::FrameTopFor(s.TextExtent(measured).height);
 }
 
 int Count(const Surface& s, const Rect& r, ColorValue c)
@@ -64,7 +72,7 @@ void ExpectPixels(const Surface& s, std::initializer_list<PixelCase> cases)
     }
 }
 
-TEST(DrawGroupFrame, FlatDoubleLineOnHundredByFifty)
+TEST_F(DrawGroupFrameTest, FlatDoubleLineOnHundredByFifty)
 {
     // A space of this font is 13 pixels high.
     Surface s = MakeSurface(100, 50, "Verdana");
@@ -98,7 +106,7 @@ TEST(DrawGroupFrame, FlatDoubleLineOnHundredByFifty)
     EXPECT_EQ(s.PenWidth(), 1);
 }
 
-TEST(DrawGroupFrame, EtchedEdgeSunkenOuterRaisedInner)
+TEST_F(DrawGroupFrameTest, EtchedEdgeSunkenOuterRaisedInner)
 {
     Surface s = MakeSurface(60, 40);
     DrawGroupFrame(s, Classic(QString()));
@@ -120,7 +128,7 @@ TEST(DrawGroupFrame, EtchedEdgeSunkenOuterRaisedInner)
     });
 }
 
-TEST(DrawGroupFrame, GapErasesTheTopEdgeFromSevenToTheCaptionEnd)
+TEST_F(DrawGroupFrameTest, GapErasesTheTopEdgeFromSevenToTheCaptionEnd)
 {
     for (int16_t appearance : {0, 1}) {
         SCOPED_TRACE(appearance);
@@ -138,8 +146,22 @@ TEST(DrawGroupFrame, GapErasesTheTopEdgeFromSevenToTheCaptionEnd)
     }
 }
 
+TEST_F(DrawGroupFrameTest, EmptyCaptionLeavesTheTopEdgeWhole)
+{
+    for (int16_t appearance : {0, 1}) {
+        SCOPED_TRACE(appearance);
+        Surface s = MakeSurface(120, 40);
+        DrawGroupFrame(s, Classic(QString(), appearance));
+        // The top lies where a one-space caption would put it; no gap anywhere along it.
+        const int t = Top(s, QStringLiteral(" "));
+        const ColorValue edge = appearance == 0 ? kBlack : Shadow();
+        for (int x = 0; x < 100; ++x)
+            EXPECT_EQ(s.GetPixel(x, t), edge) << "x = " << x;
+    }
+}
+
 // The ink of the caption: where it starts, as QFontMetrics places it.
-TEST(DrawGroupFrame, CaptionStartsAtNineOnTheTopRow)
+TEST_F(DrawGroupFrameTest, CaptionStartsAtNineOnTheTopRow)
 {
     Surface s = MakeSurface(120, 40);
     DrawGroupFrame(s, Classic(QStringLiteral("Ping")));
@@ -162,7 +184,7 @@ TEST(DrawGroupFrame, CaptionStartsAtNineOnTheTopRow)
     EXPECT_GE(minX, 7);
 }
 
-TEST(DrawGroupFrame, AccessKeyIsUnderlinedAndReported)
+TEST_F(DrawGroupFrameTest, AccessKeyIsUnderlinedAndReported)
 {
     Surface plain = MakeSurface(120, 40);
     Surface marked = MakeSurface(120, 40);
@@ -190,7 +212,7 @@ TEST(DrawGroupFrame, AccessKeyIsUnderlinedAndReported)
     EXPECT_GT(differing, 0);
 }
 
-TEST(DrawGroupFrame, DisabledCaptionIsEmbossedAndTheBorderUnchanged)
+TEST_F(DrawGroupFrameTest, DisabledCaptionIsEmbossedAndTheBorderUnchanged)
 {
     Surface on = MakeSurface(120, 40);
     Surface off = MakeSurface(120, 40);
@@ -210,7 +232,7 @@ TEST(DrawGroupFrame, DisabledCaptionIsEmbossedAndTheBorderUnchanged)
     }
 }
 
-TEST(DrawGroupFrame, BorderStyleZeroLeavesOnlyTheBackground)
+TEST_F(DrawGroupFrameTest, BorderStyleZeroLeavesOnlyTheBackground)
 {
     Surface s = MakeSurface(80, 30);
     s.FillRect(Rect{0, 0, 80, 30}, kBlack);
@@ -222,7 +244,7 @@ TEST(DrawGroupFrame, BorderStyleZeroLeavesOnlyTheBackground)
     EXPECT_EQ(Count(s, s.Bounds(), kBack), 80 * 30);
 }
 
-TEST(DrawGroupFrame, AwkwardCaptionsDraw)
+TEST_F(DrawGroupFrameTest, AwkwardCaptionsDraw)
 {
     const QString cases[] = {QString(10000, u'W'), QString(10000, u'&'), QStringLiteral("&&&"),
                              QStringLiteral("&"), QStringLiteral("a\nb")};

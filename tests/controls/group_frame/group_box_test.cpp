@@ -1,12 +1,14 @@
 // GroupBox as its host sees it: writers, persistence, events, the themed and
 // classic looks on the live control.
 #include "controls/group_frame/group_box.h"
+#include "frame_top.h"
 #include "controls/group_frame/visual_style.h"
 #include "platform/checked.h"
 #include "platform/bag/persist_error.h"
 #include "platform/bag/property_bag.h"
 #include "support/recording_site.h"
 #include "support/scopes.h"
+#include "support/test_palette.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -38,7 +40,7 @@ protected:
     bool Repainted() const { return frame.DrawingSurface().GetPixel(60, 30) != kJunk; }
     int FrameTop() const
     {
-        return RoundToInt32(frame.DrawingSurface().TextExtent(QStringLiteral("G")).height / 2.0);
+        return test::FrameTopFor(frame.DrawingSurface().TextExtent(QStringLiteral("G")).height);
     }
 
     RecordingSite site;
@@ -63,32 +65,36 @@ TEST_F(GroupBoxTest, NewInstanceTakesTheHostsNameAndWritesEnabled)
     EXPECT_EQ(site.AccessKeys(), QString());
 }
 
-TEST_F(GroupBoxTest, WritersMarkTheirKeyAndRepaintEvenWhenUnchanged)
+TEST(GroupBoxWriters, MarkTheirKeyAndRepaintEvenWhenUnchanged)
 {
-    frame.InitNew();
     const struct {
         const char* key;
         bool repaints;
-        std::function<void()> write;
+        std::function<void(GroupBox&)> write;
     } cases[] = {
-        {"BackColor", true, [&] { frame.SetBackColor(frame.BackColor()); }},
-        {"ForeColor", true, [&] { frame.SetForeColor(frame.ForeColor()); }},
-        {"Enabled", true, [&] { frame.SetEnabled(frame.Enabled()); }},
-        {"Font", true, [&] { frame.SetFont(frame.Font()); }},
-        {"BorderStyle", true, [&] { frame.SetBorderStyle(frame.BorderStyle()); }},
-        {"OLEDropMode", false, [&] { frame.SetOLEDropMode(frame.OLEDropMode()); }},
-        {"BackStyle", false, [&] { frame.SetBackStyle(frame.BackStyle()); }},
-        {"Caption", true, [&] { frame.SetCaption(frame.Caption()); }},
-        {"Appearance", true, [&] { frame.SetAppearance(frame.Appearance()); }},
-        {nullptr, true, [&] { frame.Refresh(); }},
+        {"BackColor", true, [](GroupBox& frame) { frame.SetBackColor(frame.BackColor()); }},
+        {"ForeColor", true, [](GroupBox& frame) { frame.SetForeColor(frame.ForeColor()); }},
+        {"Enabled", true, [](GroupBox& frame) { frame.SetEnabled(frame.Enabled()); }},
+        {"Font", true, [](GroupBox& frame) { frame.SetFont(frame.Font()); }},
+        {"BorderStyle", true, [](GroupBox& frame) { frame.SetBorderStyle(frame.BorderStyle()); }},
+        {"OLEDropMode", false, [](GroupBox& frame) { frame.SetOLEDropMode(frame.OLEDropMode()); }},
+        {"BackStyle", false, [](GroupBox& frame) { frame.SetBackStyle(frame.BackStyle()); }},
+        {"Caption", true, [](GroupBox& frame) { frame.SetCaption(frame.Caption()); }},
+        {"Appearance", true, [](GroupBox& frame) { frame.SetAppearance(frame.Appearance()); }},
+        {nullptr, true, [](GroupBox& frame) { frame.Refresh(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key ? c.key : "Refresh");
+        // A frame of its own per row, so no row sees what an earlier one wrote.
+        RecordingSite site(QStringLiteral("GroupBox2"));
+        GroupBox frame(&site);
+        frame.resize(120, 60);
+        frame.InitNew();
         site.changedKeys.clear();
-        Smudge();
-        c.write();
+        frame.DrawingSurface().SetPixel(60, 30, kJunk);
+        c.write(frame);
         EXPECT_EQ(site.changedKeys, c.key ? QStringList{QString::fromLatin1(c.key)} : QStringList{});
-        EXPECT_EQ(Repainted(), c.repaints);
+        EXPECT_EQ(frame.DrawingSurface().GetPixel(60, 30) != kJunk, c.repaints);
     }
 }
 
@@ -273,15 +279,18 @@ TEST_F(GroupBoxTest, DropEventsGoToTheHostAndItsEffectGoesBack)
 
     int32_t answer = kEffectMove;
     QList<int16_t> states;
+    QList<int32_t> offered;  // what the source allows, as each handler first sees it
     QString dropped;
     QObject::connect(&frame, &GroupBox::OLEDragOver,
                      [&](DataObject& data, int32_t& effect, int16_t&, int16_t&, float&, float&, int16_t& state) {
                          states << state;
+                         offered << effect;
                          EXPECT_TRUE(data.GetFormat(kFormatText));
                          effect = answer;
                      });
     QObject::connect(&frame, &GroupBox::OLEDragDrop,
                      [&](DataObject& data, int32_t& effect, int16_t&, int16_t&, float& x, float& y) {
+                         offered << effect;
                          dropped = data.GetData(kFormatText).toString();
                          EXPECT_EQ(QPointF(x, y), QPointF(20, 25));
                          effect = answer;
@@ -311,6 +320,9 @@ TEST_F(GroupBoxTest, DropEventsGoToTheHostAndItsEffectGoesBack)
     EXPECT_EQ(dropped, QStringLiteral("10.0.0.1"));
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "the proposed action, being allowed";
+    // Enter, move, leave (nothing), enter, drop: each offers copy and move, not only the proposed copy.
+    EXPECT_EQ(offered, (QList<int32_t>{kEffectCopy | kEffectMove, kEffectCopy | kEffectMove, kEffectNone,
+                                       kEffectCopy | kEffectMove, kEffectCopy | kEffectMove}));
 }
 
 TEST_F(GroupBoxTest, DragFromTheFrameAsksTheHostForDataAndEffects)
@@ -359,6 +371,33 @@ TEST_F(GroupBoxTest, AccessKeyFollowsTheCaption)
     EXPECT_EQ(site.AccessKeys(), QString());
 }
 
+TEST_F(GroupBoxTest, ShowingAndResizingRepaint)
+{
+    frame.InitNew();
+    Smudge();
+    frame.show();
+    EXPECT_TRUE(Repainted()) << "at show";
+    Smudge();
+    frame.resize(130, 70);
+    EXPECT_TRUE(Repainted()) << "at resize";
+}
+
+TEST_F(GroupBoxTest, PublishesItsColoursAsWindowAndWindowTextToItsChildren)
+{
+    const test::PaletteScope palette(test::DistinctPalette());
+    frame.InitNew();
+    QWidget child(&frame);
+    frame.SetBackColor(0x00336699);
+    frame.SetForeColor(0x00112233);
+    for (const QWidget* w : {static_cast<QWidget*>(&frame), &child}) {
+        EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
+        EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(0x33, 0x22, 0x11));
+    }
+    // A system colour is published as the palette gives it: 15 is Button.
+    frame.SetBackColor(0x8000000F);
+    EXPECT_EQ(child.palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+}
+
 TEST_F(GroupBoxTest, AmbientChangeRepaintsWithoutLookingAtTheName)
 {
     frame.InitNew();
@@ -371,11 +410,12 @@ TEST_F(GroupBoxTest, AmbientChangeRepaintsWithoutLookingAtTheName)
 TEST_F(GroupBoxTest, ThemedOrClassicIsDecidedAtEachRepaint)
 {
     StyleScope style("windows");
+    const test::PaletteScope palette(test::DistinctPalette());
     frame.InitNew();
     frame.SetCaption(QStringLiteral("Ping"));
     EXPECT_FALSE(IsVisualStyleActive());
     const int t = FrameTop();
-    const ColorValue shadow = TranslateColor(SystemColor(kColorButtonShadow));
+    constexpr ColorValue shadow = Rgb(0x11, 0x21, 0x31);  // Dark of the test palette
     EXPECT_EQ(frame.DrawingSurface().GetPixel(60, t), shadow);
     const QImage classic = frame.DrawingSurface().Image().copy();
 
@@ -385,7 +425,7 @@ TEST_F(GroupBoxTest, ThemedOrClassicIsDecidedAtEachRepaint)
     frame.Refresh();
     const Surface& s = frame.DrawingSurface();
     EXPECT_NE(s.Image(), classic);
-    const ColorValue back = TranslateColor(frame.BackColor());
+    constexpr ColorValue back = Rgb(0x10, 0x20, 0x30);  // Button of the test palette
     EXPECT_EQ(s.GetPixel(60, t - 1), back) << "nothing above the frame's top edge";
     EXPECT_NE(s.GetPixel(60, t), back) << "the themed top edge lies at half the caption height";
 

@@ -1,6 +1,6 @@
 // The themed look through the running style: geometry kept, keyboard cues.
 #include "controls/group_frame/draw_group_frame.h"
-#include "platform/checked.h"
+#include "frame_top.h"
 #include "platform/bag/font_object.h"
 
 #include <QProxyStyle>
@@ -59,7 +59,7 @@ TEST(ThemedGroupFrame, KeepsTheGeometryAndIgnoresAppearanceAndForeColor)
     const CueStyle style(true);
     const Surface s = Draw(style, QStringLiteral("Ping"));
     const TextSize size = s.TextExtent(QStringLiteral("Ping"));
-    const int t = RoundToInt32(size.height / 2.0);
+    const int t = test::FrameTopFor(size.height);
     EXPECT_EQ(s.GetPixel(100, t - 1), kBack) << "nothing above the top edge";
     EXPECT_NE(s.GetPixel(100, t), kBack) << "top edge at half the caption height";
     EXPECT_EQ(s.GetPixel(7, t), kBack) << "gap from x = 7";

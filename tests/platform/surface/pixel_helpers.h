@@ -21,6 +21,16 @@ inline std::set<Pixel> PixelsOf(const Surface& s, ColorValue c)
     return out;
 }
 
+// Every pixel of rectangle r.
+inline std::set<Pixel> PixelsInside(const Rect& r)
+{
+    std::set<Pixel> out;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            out.insert({x, y});
+    return out;
+}
+
 // Every pixel that is not colour `c`.
 inline std::set<Pixel> PixelsNot(const Surface& s, ColorValue c)
 {

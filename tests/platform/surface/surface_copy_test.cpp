@@ -14,6 +14,7 @@
 namespace quorvane {
 namespace {
 
+using testing::PixelsInside;
 using testing::PixelsNot;
 using testing::PixelsOf;
 
@@ -132,6 +133,39 @@ TEST(SurfaceCopy, TakesTheRenderedPixelsOfAWidget)
     edge.CopyFromWidget(0, 0, 10, 10, nullptr, 0, 0);
     edge.CopyFromWidget(0, 0, 10, 10, &parent, INT32_MAX, INT32_MAX);
     EXPECT_EQ(PixelsOf(edge, Rgb(0, 0, 200)).size(), 25u);
+}
+
+TEST(SurfaceCopy, TakesWhatShowsBehindWhereTheWidgetIsMaskedOut)
+{
+    // A blue window holding a green child at (10, 5) whose right half (and that of the red
+    // grandchild it holds) is masked out: those pixels show the window.
+    QWidget window;
+    window.resize(60, 40);
+    window.setAutoFillBackground(true);
+    QPalette p = window.palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 200));
+    window.setPalette(p);
+    QWidget child(&window);
+    child.setGeometry(10, 5, 30, 20);
+    child.setAutoFillBackground(true);
+    p.setColor(QPalette::Window, QColor(0, 200, 0));
+    child.setPalette(p);
+    child.setMask(QRegion(0, 0, 15, 20));
+
+    Surface s(30, 20, kWhite);
+    s.CopyFromWidget(0, 0, 30, 20, &child, 0, 0);
+    EXPECT_EQ(PixelsOf(s, Rgb(0, 200, 0)), PixelsInside(Rect{0, 0, 15, 20}));
+    EXPECT_EQ(PixelsOf(s, Rgb(0, 0, 200)), PixelsInside(Rect{15, 0, 30, 20}));
+
+    // Two masked levels: the grandchild's masked-out part shows the child where the child is
+    // there, and the window where it is not.
+    QWidget grandchild(&child);
+    grandchild.setGeometry(5, 5, 20, 10);
+    grandchild.setMask(QRegion(0, 0, 2, 10));
+    Surface g(20, 10, kWhite);
+    g.CopyFromWidget(0, 0, 20, 10, &grandchild, 0, 0);
+    EXPECT_EQ(PixelsOf(g, Rgb(0, 200, 0)), PixelsInside(Rect{0, 0, 10, 10}));
+    EXPECT_EQ(PixelsOf(g, Rgb(0, 0, 200)), PixelsInside(Rect{10, 0, 20, 10}));
 }
 
 TEST(SurfacePainter, RunsAPainterWithoutAntialiasingAndEndsIt)

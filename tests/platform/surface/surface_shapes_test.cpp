@@ -11,19 +11,11 @@ namespace {
 
 using testing::Pixel;
 using testing::PixelsNot;
+using testing::PixelsInside;
 using testing::PixelsOf;
 
 constexpr ColorValue kWhite = Rgb(255, 255, 255);
 constexpr ColorValue kInk = Rgb(10, 20, 30);
-
-std::set<Pixel> PixelsInside(const Rect& r)
-{
-    std::set<Pixel> out;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            out.insert({x, y});
-    return out;
-}
 
 TEST(SurfaceFill, IncludesLeftTopAndExcludesRightBottom)
 {
@@ -139,6 +131,31 @@ TEST(SurfaceLine, LeavesOutItsEndPoint)
     }
 }
 
+// Worked by hand: where the ideal line passes exactly between two pixels, the step rounds away
+// from the start point, so a line and its reverse are not the same pixels.
+TEST(SurfaceLine, HalfPixelTiesRoundAwayFromTheStart)
+{
+    struct Case {
+        int x1, y1, x2, y2;
+        std::set<Pixel> pixels;
+    } cases[] = {
+        // Shallow, 4 across and 2 down: ties at x = 1 (y 0.5) and x = 3 (y 1.5).
+        {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+        {4, 2, 0, 0, {{4, 2}, {3, 1}, {2, 1}, {1, 0}}},
+        // Steep, 2 across and 4 down: ties at y = 1 and y = 3.
+        {0, 0, 2, 4, {{0, 0}, {1, 1}, {1, 2}, {2, 3}}},
+        {2, 4, 0, 0, {{2, 4}, {1, 3}, {1, 2}, {0, 1}}},
+        // Leftwards and down.
+        {4, 0, 0, 2, {{4, 0}, {3, 1}, {2, 1}, {1, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2);
+        Surface s(6, 6, kWhite);
+        s.DrawLine(c.x1, c.y1, c.x2, c.y2, kInk);
+        EXPECT_EQ(PixelsOf(s, kInk), c.pixels);
+    }
+}
+
 TEST(SurfaceLine, ClipsFarAwayEndPointsAndSkipsEmptyLines)
 {
     Surface s(30, 20, kWhite);
@@ -204,6 +221,24 @@ TEST(SurfaceEllipse, FillsItsBoundingBoxSymmetrically)
     Surface tiny(4, 4, kWhite);
     tiny.FillEllipse(Rect{1, 1, 3, 3}, kInk);  // a 2 x 2 ellipse is its box
     EXPECT_EQ(PixelsOf(tiny, kInk).size(), 4u);
+}
+
+// Worked by hand: a pixel is in when its centre is inside the ellipse of the box (9 x 7 at (1, 2):
+// semi-axes 4.5 and 3.5); no centre lies on the curve, so every row's span is exact.
+TEST(SurfaceEllipse, SmallBoxRowByRow)
+{
+    const Rect box{1, 2, 10, 9};
+    const struct {
+        int y, x0, x1;
+    } rows[] = {{2, 3, 8}, {3, 2, 9}, {4, 1, 10}, {5, 1, 10}, {6, 1, 10}, {7, 2, 9}, {8, 3, 8}};
+    Surface s(12, 11, kWhite);
+    s.FillEllipse(box, kInk);
+    std::set<Pixel> expected;
+    for (const auto& row : rows) {
+        for (int x = row.x0; x < row.x1; ++x)
+            expected.insert({x, row.y});
+    }
+    EXPECT_EQ(PixelsOf(s, kInk), expected);
 }
 
 TEST(SurfaceEllipse, OutlineIsARingInsideTheBoxAroundTheFill)

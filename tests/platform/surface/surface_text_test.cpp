@@ -2,6 +2,9 @@
 
 #include "platform/surface/fonts.h"
 #include "platform/surface/surface.h"
+#include "platform/surface/text_layout_cache.h"
+#include "support/scopes.h"
+#include "support/test_palette.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -24,16 +27,7 @@ constexpr ColorValue kInk = Rgb(0, 0, 128);
 
 QFont CaptionFont() { return ControlFont(QStringLiteral("MS Sans Serif"), 8); }
 
-QFontMetrics Metrics(const QFont& font)
-{
-    static QImage reference = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(3780);
-        i.setDotsPerMeterY(3780);
-        return i;
-    }();
-    return QFontMetrics(font, &reference);
-}
+QFontMetrics Metrics(const QFont& font) { return QFontMetrics(font, DpiReference()); }
 
 Surface Draw(const QString& text, const Rect& r, TextFlags flags, int w = 200, int h = 60)
 {
@@ -205,21 +199,14 @@ TEST(SurfaceText, WrappedLinesStackFromTheTop)
 TEST(SurfaceText, DisabledTextIsEmbossed)
 {
     // Distinct light and shadow colours, so each copy can be told apart.
-    const QPalette saved = QApplication::palette();
-    QPalette palette = saved;
-    palette.setColor(QPalette::Light, QColor(250, 240, 230));
-    palette.setColor(QPalette::Dark, QColor(90, 80, 70));
-    QApplication::setPalette(palette);
-    const ColorValue light = TranslateColor(SystemColor(kColorButtonHighlight));
-    const ColorValue shadow = TranslateColor(SystemColor(kColorButtonShadow));
+    const test::PaletteScope palette(test::DistinctPalette());
+    constexpr ColorValue light = Rgb(0x13, 0x23, 0x33);
+    constexpr ColorValue shadow = Rgb(0x11, 0x21, 0x31);
 
     const Rect r{10, 5, 190, 40};
     const auto ink = PixelsOf(Draw(QStringLiteral("&Stop"), r, kTextCenter), kInk);
     const Surface s = Draw(QStringLiteral("&Stop"), r, kTextCenter | kTextDisabled);
-    QApplication::setPalette(saved);
 
-    ASSERT_EQ(light, Rgb(250, 240, 230));
-    ASSERT_EQ(shadow, Rgb(90, 80, 70));
     std::set<Pixel> expectedLight = Shifted(ink, 1, 1);
     for (const Pixel& p : ink)
         expectedLight.erase(p);

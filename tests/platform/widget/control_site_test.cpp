@@ -16,10 +16,10 @@ namespace {
 // its keys when written and repaints on an ambient change.
 class TinyControl : public QObject {
 public:
-    explicit TinyControl(ControlSite* site) : site(site)
+    explicit TinyControl(ControlSite* host) : site(host)
     {
-        connect(site, &ControlSite::AmbientChanged, this, [this](const QString& name) { ambient << name; });
-        caption = site->DisplayName();
+        connect(host, &ControlSite::AmbientChanged, this, [this](const QString& name) { ambient << name; });
+        caption = host->DisplayName();
     }
     void SetCaption(const QString& v)
     {
