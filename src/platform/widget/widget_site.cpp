@@ -20,7 +20,7 @@ WidgetSite::~WidgetSite()
 
 void WidgetSite::Attach(QWidget* newControl)
 {
-    control = newControl;
+    control_ = newControl;
     setParent(newControl);
 }
 
