@@ -1,10 +1,11 @@
 #include "app/display_check.h"
 #include "app/form1.h"
-#include "app/splash.h"
 #include "app/resources/pictures.h"
+#include "app/splash.h"
 #include "platform/bag/persist_error.h"
 
 #include <QApplication>
+
 #include <cstdio>
 #include <cstdlib>
 

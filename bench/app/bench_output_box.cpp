@@ -12,10 +12,11 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QWidget>
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -125,8 +126,7 @@ void BM_YieldsOnly(benchmark::State& state)
     std::vector<double> late;
     for (auto _ : state) {
         Window w;
-        for (int i = 0; i < 3; ++i)
-            {
+        for (int i = 0; i < 3; ++i) {
             auto* box = new quorvane::OutputBox(w.pages[i]);
             box->setGeometry(8, 72, 721, 345);
             box->show();
@@ -197,9 +197,32 @@ void BM_RewriteWholeText(benchmark::State& state)
 
 constexpr qint64 kMB = 1 << 20;
 
-BENCHMARK(BM_OutputBoxes)->Arg(1 * kMB)->Arg(8 * kMB)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_YieldsOnly)->Arg(1 * kMB)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_InsertEachChunk)->Arg(kMB / 4)->Arg(1 * kMB)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RewriteWholeText)->Arg(kMB / 16)->Arg(kMB / 8)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OutputBoxes)
+    ->Arg(1 * kMB)
+    ->Arg(8 * kMB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_YieldsOnly)
+    ->Arg(1 * kMB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_InsertEachChunk)
+    ->Arg(kMB / 4)
+    ->Arg(1 * kMB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RewriteWholeText)
+    ->Arg(kMB / 16)
+    ->Arg(kMB / 8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

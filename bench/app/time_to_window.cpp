@@ -3,8 +3,6 @@
 // the X server of $DISPLAY, then ends the command. Exit 1 if none appears
 // within 20 s. Watching the root window's map notices costs the measured
 // program nothing (no polling).
-#include <xcb/xcb.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -61,8 +60,8 @@ int main(int argc, char* argv[])
             if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
                 if (HasSize(c, m->window, width, height)) {
-                    const auto ms = std::chrono::duration<double, std::milli>(
-                                        std::chrono::steady_clock::now() - start).count();
+                    const auto ms =
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                     std::printf("%.1f\n", ms);
                     status = 0;
                 }

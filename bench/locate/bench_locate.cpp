@@ -3,20 +3,21 @@
 
 #include "locator/address_number.h"
 #include "locator/get_country_from_ip.h"
-#include "locator/range_database.h"
 #include "locator/ip_address.h"
 #include "locator/locator.h"
-
-#include <benchmark/benchmark.h>
-#include <maxminddb.h>
-#include <sqlite3.h>
+#include "locator/range_database.h"
 
 #include <QString>
+
 #include <algorithm>
 #include <cstdlib>
+#include <maxminddb.h>
 #include <random>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 using namespace quorvane;
 
@@ -42,8 +43,8 @@ const std::vector<std::string>& Addresses()
     static const std::vector<std::string> addresses = [] {
         std::vector<std::string> out;
         for (uint32_t k : Keys())
-            out.push_back(std::to_string(k >> 24) + "." + std::to_string((k >> 16) & 255) + "." +
-                          std::to_string((k >> 8) & 255) + "." + std::to_string(k & 255));
+            out.push_back(std::to_string(k >> 24) + "." + std::to_string((k >> 16) & 255) + "."
+                          + std::to_string((k >> 8) & 255) + "." + std::to_string(k & 255));
         return out;
     }();
     return addresses;

@@ -20,8 +20,8 @@ int main(int argc, char** argv)
         int gaiError = 0, mmdbError = 0;
         MMDB_lookup_result_s r = MMDB_lookup_string(&mmdb, line, &gaiError, &mmdbError);
         MMDB_entry_data_s data;
-        if (gaiError == 0 && mmdbError == MMDB_SUCCESS && r.found_entry &&
-            MMDB_get_value(&r.entry, &data, "country_code", NULL) == MMDB_SUCCESS && data.has_data) {
+        if (gaiError == 0 && mmdbError == MMDB_SUCCESS && r.found_entry
+            && MMDB_get_value(&r.entry, &data, "country_code", NULL) == MMDB_SUCCESS && data.has_data) {
             printf("%s\t%.*s\n", line, (int)data.data_size, data.utf8_string);
         } else {
             printf("%s\t\n", line);

@@ -22,11 +22,15 @@ std::vector<std::pair<Ipv6Number, Ipv6Number>> Ranges6(const char* path)
     std::vector<std::pair<Ipv6Number, Ipv6Number>> out;
     sqlite3* db = nullptr;
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT BeginRange, EndRange FROM GPS6 UNION ALL SELECT BeginRange, EndRange FROM SpecialV6",
-                           -1, &s, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(
+               db, "SELECT BeginRange, EndRange FROM GPS6 UNION ALL SELECT BeginRange, EndRange FROM SpecialV6", -1, &s,
+               nullptr)
+            == SQLITE_OK) {
         while (sqlite3_step(s) == SQLITE_ROW) {
-            const auto key = [&](int c) { return Ipv6FromBytes(static_cast<const unsigned char*>(sqlite3_column_blob(s, c))); };
+            const auto key = [&](int c) {
+                return Ipv6FromBytes(static_cast<const unsigned char*>(sqlite3_column_blob(s, c)));
+            };
             if (sqlite3_column_bytes(s, 0) == 16 && sqlite3_column_bytes(s, 1) == 16)
                 out.emplace_back(key(0), key(1));
         }
@@ -71,15 +75,15 @@ int main(int argc, char** argv)
             }
             case 1:  // inside: first plus a random offset within the span
                 if (first.hi == last.hi) {
-                    a = {first.hi, first.lo + random() % (last.lo - first.lo + 1 == 0 ? UINT64_MAX : last.lo - first.lo + 1)};
+                    a = {first.hi,
+                         first.lo + random() % (last.lo - first.lo + 1 == 0 ? UINT64_MAX : last.lo - first.lo + 1)};
                 } else {
                     a = {first.hi + random() % (last.hi - first.hi), random()};
                     if (a < first)
                         a = first;
                 }
                 break;
-            default:
-                a = {0x2000000000000000ULL | (random() >> 3), random()};
+            default: a = {0x2000000000000000ULL | (random() >> 3), random()};
             }
             out.append(FormatIpv6(a)).append(1, '\n');
         }

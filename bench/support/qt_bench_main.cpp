@@ -1,8 +1,9 @@
 // Benchmark entry for programs whose code needs a QApplication; offscreen unless told otherwise.
 #include <QApplication>
-#include <benchmark/benchmark.h>
 
 #include <cstdlib>
+
+#include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {

@@ -15,14 +15,9 @@ QString CommandText(ConsoleTool tool, const QString& typed)
 {
     QString text;
     switch (tool) {
-    case ConsoleTool::IpConfiguration:
-        return QStringLiteral("ipconfig /all");
-    case ConsoleTool::Trace:
-        text = QStringLiteral(" tracert");
-        break;
-    case ConsoleTool::Ping:
-        text = QStringLiteral("ping");
-        break;
+    case ConsoleTool::IpConfiguration: return QStringLiteral("ipconfig /all");
+    case ConsoleTool::Trace: text = QStringLiteral(" tracert"); break;
+    case ConsoleTool::Ping: text = QStringLiteral("ping"); break;
     }
     static const QRegularExpression blanks(QStringLiteral("[ \t]+"));
     for (const QString& word : typed.split(blanks, Qt::SkipEmptyParts))

@@ -2,11 +2,11 @@
 
 #include "app/form_data_controls.h"
 #include "app/form_widgets.h"
-#include "app/twips.h"
 #include "app/map_picture.h"
 #include "app/map_plotter.h"
 #include "app/output_box.h"
 #include "app/resources/pictures.h"
+#include "app/twips.h"
 #include "controls/button/style_button.h"
 #include "controls/command_runner/read_output.h"
 #include "controls/group_frame/group_box.h"
@@ -24,13 +24,14 @@
 
 namespace quorvane {
 
-Form1::Form1(QWidget* parent) : Form1(Form1Data(), parent) {}
+Form1::Form1(QWidget* parent) : Form1(Form1Data(), parent)
+{}
 
 Form1::Form1(const FormData& data, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      background_(QString::fromLatin1(pictures::kBackground)),
-      databasePath_(DefaultDatabasePath())
+    : QWidget(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                  | Qt::WindowCloseButtonHint),
+      background_(QString::fromLatin1(pictures::kBackground)), databasePath_(DefaultDatabasePath())
 {
     setWindowTitle(QStringLiteral("Quorvane"));
     // The background picture is one column wider and 14 rows taller: cut off.
@@ -117,9 +118,9 @@ void Form1::SetKeyboardOrder()
 {
     // Page by page: Trace, Ping, GPS, IP Configuration.
     const QWidget* order[] = {
-        c_.Text6,    c_.Text7,   c_.styleButton3, c_.txtOutput,    c_.cmdExecute, c_.txtCommand,
-        c_.Picture1, c_.Text1,   c_.Text2,        c_.styleButton1, c_.Text8,      c_.styleButton4,
-        c_.Text4,    c_.Text3,   c_.Text5,        c_.styleButton2,
+        c_.Text6,    c_.Text7, c_.styleButton3, c_.txtOutput,    c_.cmdExecute, c_.txtCommand,
+        c_.Picture1, c_.Text1, c_.Text2,        c_.styleButton1, c_.Text8,      c_.styleButton4,
+        c_.Text4,    c_.Text3, c_.Text5,        c_.styleButton2,
     };
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));

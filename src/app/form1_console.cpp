@@ -23,12 +23,10 @@ void Form1::ConnectRunner()
     ReadOutput* runner = c_.ReadOutput1;
     // Direct connections: the runner raises these from inside ProcessCommand.
     connect(runner, &ReadOutput::Starting, this, [this] { AtEventBoundary([this] { OnStarting(); }); });
-    connect(runner, &ReadOutput::GotChunk, this, [this](QString& chunk, bool& last) {
-        AtEventBoundary([&] { OnGotChunk(chunk, last); });
-    });
-    connect(runner, &ReadOutput::Error, this, [this](QString& text, qint32&) {
-        AtEventBoundary([&] { OnError(text); });
-    });
+    connect(runner, &ReadOutput::GotChunk, this,
+            [this](QString& chunk, bool& last) { AtEventBoundary([&] { OnGotChunk(chunk, last); }); });
+    connect(runner, &ReadOutput::Error, this,
+            [this](QString& text, qint32&) { AtEventBoundary([&] { OnError(text); }); });
 }
 
 void Form1::RunTool(ConsoleTool tool, OutputBox* box, const QString& typed)

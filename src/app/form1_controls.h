@@ -28,9 +28,9 @@ struct Form1Controls {
 
     // Hot areas over the menu band.
     QWidget* Label10 = nullptr;  // GPS
-    QWidget* Label3 = nullptr;   // IP Configuration
-    QWidget* Label5 = nullptr;   // Trace
-    QWidget* Label4 = nullptr;   // Ping
+    QWidget* Label3 = nullptr;  // IP Configuration
+    QWidget* Label5 = nullptr;  // Trace
+    QWidget* Label4 = nullptr;  // Ping
 
     // GPS page.
     MapPicture* Picture1 = nullptr;
@@ -59,9 +59,9 @@ struct Form1Controls {
     QLineEdit* Text4 = nullptr;  // country
     QLineEdit* Text8 = nullptr;  // code
     QLabel* Image3 = nullptr;
-    QLabel* Label18 = nullptr;   // link to the Trace page
+    QLabel* Label18 = nullptr;  // link to the Trace page
     QLabel* Image2 = nullptr;
-    QLabel* Label17 = nullptr;   // link to the GPS page
+    QLabel* Label17 = nullptr;  // link to the GPS page
     QLabel* locatorMessage = nullptr;  // database failures, in the frame's free strip
 
     // Trace page.

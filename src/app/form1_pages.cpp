@@ -2,7 +2,6 @@
 // to each page). Labels and lines are made before the windowed controls of
 // their page, which lie above them.
 #include "app/form1.h"
-
 #include "app/form_data_controls.h"
 #include "app/form_widgets.h"
 #include "app/map_picture.h"
@@ -50,7 +49,8 @@ void Form1::BuildPages(const FormData& data)
 void Form1::BuildGpsPage(const FormData& data)
 {
     GroupBox* page = c_.GroupBox4 = LoadGroupBox(data, QStringLiteral("GroupBox4"), this, TwipsPoint(360, 1440));
-    c_.Label7 = MakeLabel(page, QStringLiteral("GPS Co-Ordinates Tracking System:"), QRect(120, 6000, 3375, 255), kBold);
+    c_.Label7 =
+        MakeLabel(page, QStringLiteral("GPS Co-Ordinates Tracking System:"), QRect(120, 6000, 3375, 255), kBold);
     c_.Line5 = Line(page, 120, 6240, 10920, 6240);
     c_.Label6 = MakeLabel(page, QStringLiteral("Latitude:"), QRect(120, 6375, 3015, 255), kBold, kRed);
     c_.Label9 = MakeLabel(page, QStringLiteral("Longitude:"), QRect(2760, 6375, 3015, 255), kBold, kBlue);
@@ -78,9 +78,11 @@ void Form1::BuildIpConfigurationPage(const FormData& data)
     c_.Line9 = Line(frame, 3000, 480, 10680, 480);
     c_.Label14 = MakeLabel(frame, QStringLiteral("Country:"), QRect(3000, 720, 1935, 255));
     c_.Image3 = MakeImage(frame, pictures::kTreeBoxes, QRect(7200, 720, 240, 240));
-    c_.Label18 = MakeLabel(frame, QStringLiteral("Go To Quorvane Trace An IP Address"), QRect(7560, 720, 3135, 255), kRegular, kBlue);
+    c_.Label18 = MakeLabel(frame, QStringLiteral("Go To Quorvane Trace An IP Address"), QRect(7560, 720, 3135, 255),
+                           kRegular, kBlue);
     c_.Image2 = MakeImage(frame, pictures::kMagnifierPlus, QRect(7200, 1080, 240, 240));
-    c_.Label17 = MakeLabel(frame, QStringLiteral("Go To Quorvane GPS Tracking System"), QRect(7560, 1080, 3135, 255), kRegular, kBlue);
+    c_.Label17 = MakeLabel(frame, QStringLiteral("Go To Quorvane GPS Tracking System"), QRect(7560, 1080, 3135, 255),
+                           kRegular, kBlue);
     // The free strip below the results: where a database failure is told.
     c_.locatorMessage = MakeLabel(frame, QString(), QRect(3000, 1335, 7680, 195), kRegular, kGrey);
     c_.locatorMessage->setFont(c_.GroupBox5->Font()->ToQFont());
@@ -94,8 +96,8 @@ void Form1::BuildTracePage(const FormData& data)
 {
     GroupBox* page = c_.GroupBox3 = LoadGroupBox(data, QStringLiteral("GroupBox3"), this, TwipsPoint(360, 1440));
     c_.Label1Trace = MakeLabel(page, QStringLiteral("Address To Trace:"), QRect(120, 360, 6015, 255), kBold);
-    c_.Label19 = MakeLabel(page, QStringLiteral("To Stop Process Before Completion Press Esc"), QRect(3960, 360, 6975, 255),
-                           kBold, kGrey, Qt::AlignRight);
+    c_.Label19 = MakeLabel(page, QStringLiteral("To Stop Process Before Completion Press Esc"),
+                           QRect(3960, 360, 6975, 255), kBold, kGrey, Qt::AlignRight);
     c_.Label19->setFont(VerdanaFont(true, 6.75));
     c_.Line1 = Line(page, 120, 600, 10920, 600);
     c_.Text6 = MakeTextBox(page, QRect(120, 720, 10815, 285), false);

@@ -1,6 +1,5 @@
 #include "app/form_data_controls.h"
 
-
 #include "controls/button/style_button.h"
 #include "controls/group_frame/group_box.h"
 #include "platform/bag/persist_error.h"
@@ -23,8 +22,7 @@ const PropertyBag& BagOf(const FormData& data, const QString& name)
 
 void Place(QWidget* control, const PropertyBag& bag, QPoint topLeft)
 {
-    control->setGeometry(topLeft.x(), topLeft.y(), HimetricToPixels(bag.ExtentX()),
-                         HimetricToPixels(bag.ExtentY()));
+    control->setGeometry(topLeft.x(), topLeft.y(), HimetricToPixels(bag.ExtentX()), HimetricToPixels(bag.ExtentY()));
 }
 
 }  // namespace

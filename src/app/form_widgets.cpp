@@ -17,8 +17,7 @@ QFont VerdanaFont(bool bold, double points)
     return FontObject(QStringLiteral("Verdana"), points, bold).ToQFont();
 }
 
-LineWidget::LineWidget(QWidget* parent, QPoint from, QPoint to, ColorValue color)
-    : QWidget(parent), color_(color)
+LineWidget::LineWidget(QWidget* parent, QPoint from, QPoint to, ColorValue color) : QWidget(parent), color_(color)
 {
     // The far end point is not painted: a line of n pixels from `from`.
     const QRect r = QRect(from, to).normalized();
@@ -34,8 +33,7 @@ void LineWidget::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), ToQColor(color_));
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect twips, bool bold, ColorValue color,
-                  Qt::Alignment align)
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect twips, bool bold, ColorValue color, Qt::Alignment align)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(TwipsToPixels(twips));

@@ -30,8 +30,8 @@ private:
 };
 
 // A transparent label at a twips rectangle, MS Sans Serif.
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect twips, bool bold = false,
-                  ColorValue color = 0x00000000, Qt::Alignment align = Qt::AlignLeft);
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect twips, bool bold = false, ColorValue color = 0x00000000,
+                  Qt::Alignment align = Qt::AlignLeft);
 // A single-line text box: white, black text, MS Sans Serif.
 QLineEdit* MakeTextBox(QWidget* parent, QRect twips, bool bold, Qt::Alignment align = Qt::AlignLeft,
                        bool locked = false);

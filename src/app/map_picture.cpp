@@ -20,8 +20,7 @@ constexpr int kShapeHeight = 9;
 }  // namespace
 
 MapPicture::MapPicture(QWidget* parent)
-    : QWidget(parent),
-      map_(QImage(QString::fromLatin1(pictures::kWorldMap)).convertToFormat(QImage::Format_RGB32)),
+    : QWidget(parent), map_(QImage(QString::fromLatin1(pictures::kWorldMap)).convertToFormat(QImage::Format_RGB32)),
       client_(kClientWidth, kClientHeight)
 {
     setFocusPolicy(Qt::StrongFocus);

@@ -20,8 +20,8 @@ public:
     virtual ~MapMarkers() = default;
     virtual double ScaleWidth() const = 0;
     virtual double ScaleHeight() const = 0;
-    virtual void SetLine4X(int16_t x) = 0;      // the vertical line, both ends
-    virtual void SetLine3Y(int16_t y) = 0;      // the horizontal line, both ends
+    virtual void SetLine4X(int16_t x) = 0;  // the vertical line, both ends
+    virtual void SetLine3Y(int16_t y) = 0;  // the horizontal line, both ends
     virtual void SetShape1Left(int16_t left) = 0;
     virtual void SetShape1Top(int16_t top) = 0;
 };

@@ -15,14 +15,10 @@ namespace quorvane {
 GroupBox* PageFrame(const Form1Controls& c, Page page)
 {
     switch (page) {
-    case Page::Gps:
-        return c.GroupBox4;
-    case Page::IpConfiguration:
-        return c.GroupBox6;
-    case Page::Trace:
-        return c.GroupBox3;
-    case Page::Ping:
-        break;
+    case Page::Gps: return c.GroupBox4;
+    case Page::IpConfiguration: return c.GroupBox6;
+    case Page::Trace: return c.GroupBox3;
+    case Page::Ping: break;
     }
     return c.GroupBox2;
 }
@@ -54,8 +50,7 @@ class ClickFilter : public QObject {
 public:
     ClickFilter(QWidget* widget, std::function<void()> onClick)
         : QObject(widget), widget_(widget), onClick_(std::move(onClick))
-    {
-    }
+    {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -65,8 +60,8 @@ public:
             pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const auto* e = static_cast<QMouseEvent*>(event);
-            const bool click = pressed_ && e->button() == Qt::LeftButton &&
-                               widget_->rect().contains(e->position().toPoint());
+            const bool click =
+                pressed_ && e->button() == Qt::LeftButton && widget_->rect().contains(e->position().toPoint());
             pressed_ = false;
             if (click)
                 AtEventBoundary(onClick_);

@@ -40,8 +40,8 @@ QString SaveOutputText(const QString& path, const QString& text)
 }
 
 OutputBoxMenu::OutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks)
-    : QObject(box), box_(box), hooks_(std::move(hooks)),
-      copy_(new QAction(tr("&Copy"), box)), selectAll_(new QAction(tr("Select &All"), box))
+    : QObject(box), box_(box), hooks_(std::move(hooks)), copy_(new QAction(tr("&Copy"), box)),
+      selectAll_(new QAction(tr("Select &All"), box))
 {
     // Shortcuts of the box alone, so each output box copies its own text.
     copy_->setShortcut(QKeySequence::Copy);

@@ -13,8 +13,7 @@ namespace quorvane {
 
 Splash::Splash(QWidget* parent)
     // A splash window: no caption bar, no task bar entry.
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      picture_(QString::fromLatin1(pictures::kSplash))
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(QString::fromLatin1(pictures::kSplash))
 {
     setWindowIcon(pictures::WindowIcon());
     setFixedSize(kWidth, kHeight);

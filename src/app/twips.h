@@ -8,8 +8,14 @@ namespace quorvane {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-constexpr QPoint TwipsPoint(int x, int y) { return QPoint(TwipsToPixels(x), TwipsToPixels(y)); }
+constexpr int TwipsToPixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+constexpr QPoint TwipsPoint(int x, int y)
+{
+    return QPoint(TwipsToPixels(x), TwipsToPixels(y));
+}
 // A (left, top, width, height) rectangle in twips.
 constexpr QRect TwipsToPixels(const QRect& twips)
 {

@@ -5,8 +5,7 @@
 
 namespace quorvane {
 
-QVariant GetCountryFromIP(const QString& address, const QString& column,
-                          const std::string& databasePath)
+QVariant GetCountryFromIP(const QString& address, const QString& column, const std::string& databasePath)
 {
     const std::optional<double> n = AddressNumber(address);
     if (!n)
@@ -19,14 +18,11 @@ QVariant GetCountryFromIP(const QString& address, const QString& column,
     if (!db.Find(*n))
         return QString();
     switch (db.Type(0)) {
-    case RangeDatabase::Cell::Integer:
-        return QVariant(static_cast<qlonglong>(db.Integer(0)));
-    case RangeDatabase::Cell::Real:
-        return QVariant(db.Real(0));
+    case RangeDatabase::Cell::Integer: return QVariant(static_cast<qlonglong>(db.Integer(0)));
+    case RangeDatabase::Cell::Real: return QVariant(db.Real(0));
     case RangeDatabase::Cell::Text:
         return QVariant(QString::fromUtf8(db.Text(0).data(), static_cast<qsizetype>(db.Text(0).size())));
-    case RangeDatabase::Cell::Null:
-        break;
+    case RangeDatabase::Cell::Null: break;
     }
     return QString();
 }

@@ -33,8 +33,7 @@ std::optional<uint32_t> Bound4(sqlite3_stmt* stmt, int column)
             return static_cast<uint32_t>(std::floor(v));
         return std::nullopt;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -110,7 +109,8 @@ std::optional<RangeIndex<Key>> Locator::LoadIndex(int family)
     uint64_t sum = 0;
     std::optional<RangeIndex<Key>> index = RangeIndex<Key>::Unpack(
         [&](void* to, size_t size, size_t offset) {
-            return size == 0 || sqlite3_blob_read(blob, to, static_cast<int>(size), static_cast<int>(offset)) == SQLITE_OK;
+            return size == 0
+                || sqlite3_blob_read(blob, to, static_cast<int>(size), static_cast<int>(offset)) == SQLITE_OK;
         },
         static_cast<size_t>(sqlite3_blob_bytes(blob)), sum);
     sqlite3_blob_close(blob);

@@ -20,7 +20,7 @@ struct Location {
     Kind kind = Kind::None;
     std::string_view code;  // empty for a special-purpose block
     std::string_view name;  // country, or the block's registry name
-    IpAddress first;        // the matched (flattened) range
+    IpAddress first;  // the matched (flattened) range
     IpAddress last;
 };
 

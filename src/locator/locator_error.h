@@ -11,8 +11,7 @@ class LocatorError : public std::runtime_error {
 public:
     LocatorError(const std::string& path, const std::string& reason)
         : std::runtime_error("address database " + path + ": " + reason), filePath_(path)
-    {
-    }
+    {}
     const std::string& Path() const { return filePath_; }
 
 private:

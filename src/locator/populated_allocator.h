@@ -20,8 +20,7 @@ struct PopulatedAllocator {
     PopulatedAllocator() = default;
     template <typename U>
     PopulatedAllocator(const PopulatedAllocator<U>&)
-    {
-    }
+    {}
 
     T* allocate(size_t n)
     {

@@ -14,8 +14,9 @@ const char* ColumnName(std::string_view name)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (const std::string_view column : {"BeginRange", "EndRange", "Country", "Code"}) {
-        if (name.size() == column.size() &&
-            std::equal(name.begin(), name.end(), column.begin(), [&](char a, char b) { return lower(a) == lower(b); }))
+        if (name.size() == column.size() && std::equal(name.begin(), name.end(), column.begin(), [&](char a, char b) {
+                return lower(a) == lower(b);
+            }))
             return column.data();
     }
     return nullptr;
@@ -114,26 +115,19 @@ bool RangeDatabase::Find(double n)
         Fail();
     }
     switch (sqlite3_column_type(lookup_, selected_)) {
-    case SQLITE_INTEGER:
-        return sqlite3_column_int64(lookup_, selected_) >= static_cast<sqlite3_int64>(*key);
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(lookup_, selected_) >= static_cast<double>(*key);
-    default:
-        return false;
+    case SQLITE_INTEGER: return sqlite3_column_int64(lookup_, selected_) >= static_cast<sqlite3_int64>(*key);
+    case SQLITE_FLOAT: return sqlite3_column_double(lookup_, selected_) >= static_cast<double>(*key);
+    default: return false;
     }
 }
 
 RangeDatabase::Cell RangeDatabase::Type(int column) const
 {
     switch (sqlite3_column_type(lookup_, column)) {
-    case SQLITE_INTEGER:
-        return Cell::Integer;
-    case SQLITE_FLOAT:
-        return Cell::Real;
-    case SQLITE_NULL:
-        return Cell::Null;
-    default:
-        return Cell::Text;
+    case SQLITE_INTEGER: return Cell::Integer;
+    case SQLITE_FLOAT: return Cell::Real;
+    case SQLITE_NULL: return Cell::Null;
+    default: return Cell::Text;
     }
 }
 

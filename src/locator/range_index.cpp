@@ -202,8 +202,8 @@ std::optional<RangeIndex<Key>> RangeIndex<Key>::Unpack(const ReadAt& read, size_
         return true;
     };
     uint32_t header[4];
-    if (total < headerSize || total % 8 != 0 || !take(header, headerSize) || header[0] != magic ||
-        header[1] != sizeof(Key))
+    if (total < headerSize || total % 8 != 0 || !take(header, headerSize) || header[0] != magic
+        || header[1] != sizeof(Key))
         return std::nullopt;
     const size_t rows = header[2];
     const size_t answers = header[3];
@@ -240,8 +240,8 @@ std::optional<RangeIndex<Key>> RangeIndex<Key>::Unpack(const ReadAt& read, size_
     if (Key{} < index.begins_[0])
         return std::nullopt;
     for (size_t i = 0; i < rows; ++i) {
-        if ((index.answerOf_[i] >= answers && index.answerOf_[i] != gap) ||
-            (i > 0 && !(index.begins_[i - 1] < index.begins_[i])))
+        if ((index.answerOf_[i] >= answers && index.answerOf_[i] != gap)
+            || (i > 0 && !(index.begins_[i - 1] < index.begins_[i])))
             return std::nullopt;
     }
     index.Seal();

@@ -73,7 +73,7 @@ private:
     std::vector<uint16_t, PopulatedAllocator<uint16_t>> answerOf_;
     std::vector<RangeAnswer> answers_;
     std::map<std::string, uint16_t> answerNumbers_;  // while adding
-    std::optional<Key> lastEnd_;                     // while adding
+    std::optional<Key> lastEnd_;  // while adding
     // Row of the first range whose begin has these high 16 bits or more: a lookup searches one
     // short stretch instead of the whole table.
     std::vector<uint32_t, PopulatedAllocator<uint32_t>> firstOf_;

@@ -20,7 +20,9 @@ public:
 namespace checked_detail {
 
 template <typename T>
-constexpr const char* kWidthName = sizeof(T) == 1 ? "8 bits" : sizeof(T) == 2 ? "16 bits" : "32 bits";
+constexpr const char* kWidthName = sizeof(T) == 1 ? "8 bits"
+    : sizeof(T) == 2                              ? "16 bits"
+                                                  : "32 bits";
 
 template <typename T>
 constexpr T Narrow(int64_t v)
@@ -41,21 +43,60 @@ constexpr T Divide(T a, T b)
 }  // namespace checked_detail
 
 // Narrowing: throws OverflowError when v does not fit.
-constexpr uint8_t ToByte(int64_t v) { return checked_detail::Narrow<uint8_t>(v); }
-constexpr int16_t ToInt16(int64_t v) { return checked_detail::Narrow<int16_t>(v); }
-constexpr int32_t ToInt32(int64_t v) { return checked_detail::Narrow<int32_t>(v); }
+constexpr uint8_t ToByte(int64_t v)
+{
+    return checked_detail::Narrow<uint8_t>(v);
+}
+constexpr int16_t ToInt16(int64_t v)
+{
+    return checked_detail::Narrow<int16_t>(v);
+}
+constexpr int32_t ToInt32(int64_t v)
+{
+    return checked_detail::Narrow<int32_t>(v);
+}
 
-constexpr int16_t Add16(int16_t a, int16_t b) { return ToInt16(int64_t{a} + b); }
-constexpr int16_t Sub16(int16_t a, int16_t b) { return ToInt16(int64_t{a} - b); }
-constexpr int16_t Mul16(int16_t a, int16_t b) { return ToInt16(int64_t{a} * b); }
-constexpr int16_t Neg16(int16_t a) { return ToInt16(-int64_t{a}); }
-constexpr int16_t Div16(int16_t a, int16_t b) { return checked_detail::Divide<int16_t>(a, b); }  // toward zero
+constexpr int16_t Add16(int16_t a, int16_t b)
+{
+    return ToInt16(int64_t{a} + b);
+}
+constexpr int16_t Sub16(int16_t a, int16_t b)
+{
+    return ToInt16(int64_t{a} - b);
+}
+constexpr int16_t Mul16(int16_t a, int16_t b)
+{
+    return ToInt16(int64_t{a} * b);
+}
+constexpr int16_t Neg16(int16_t a)
+{
+    return ToInt16(-int64_t{a});
+}
+constexpr int16_t Div16(int16_t a, int16_t b)
+{
+    return checked_detail::Divide<int16_t>(a, b);
+}  // toward zero
 
-constexpr int32_t Add32(int32_t a, int32_t b) { return ToInt32(int64_t{a} + b); }
-constexpr int32_t Sub32(int32_t a, int32_t b) { return ToInt32(int64_t{a} - b); }
-constexpr int32_t Mul32(int32_t a, int32_t b) { return ToInt32(int64_t{a} * b); }
-constexpr int32_t Neg32(int32_t a) { return ToInt32(-int64_t{a}); }
-constexpr int32_t Div32(int32_t a, int32_t b) { return checked_detail::Divide<int32_t>(a, b); }  // toward zero
+constexpr int32_t Add32(int32_t a, int32_t b)
+{
+    return ToInt32(int64_t{a} + b);
+}
+constexpr int32_t Sub32(int32_t a, int32_t b)
+{
+    return ToInt32(int64_t{a} - b);
+}
+constexpr int32_t Mul32(int32_t a, int32_t b)
+{
+    return ToInt32(int64_t{a} * b);
+}
+constexpr int32_t Neg32(int32_t a)
+{
+    return ToInt32(-int64_t{a});
+}
+constexpr int32_t Div32(int32_t a, int32_t b)
+{
+    return checked_detail::Divide<int32_t>(a, b);
+}  // toward zero
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 inline double RoundHalfEven(double v)
@@ -88,7 +129,13 @@ T RoundTo(double v)
 }  // namespace checked_detail
 
 // RoundHalfEven, then narrowed; NaN, infinities and out-of-range values throw.
-inline int16_t RoundToInt16(double v) { return checked_detail::RoundTo<int16_t>(v); }
-inline int32_t RoundToInt32(double v) { return checked_detail::RoundTo<int32_t>(v); }
+inline int16_t RoundToInt16(double v)
+{
+    return checked_detail::RoundTo<int16_t>(v);
+}
+inline int32_t RoundToInt32(double v)
+{
+    return checked_detail::RoundTo<int32_t>(v);
+}
 
 }  // namespace quorvane

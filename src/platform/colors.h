@@ -28,11 +28,26 @@ constexpr ColorValue Rgb(uint8_t r, uint8_t g, uint8_t b)
 {
     return ColorValue{r} | (ColorValue{g} << 8) | (ColorValue{b} << 16);
 }
-constexpr uint8_t RedOf(ColorValue c) { return c & 0xFF; }
-constexpr uint8_t GreenOf(ColorValue c) { return (c >> 8) & 0xFF; }
-constexpr uint8_t BlueOf(ColorValue c) { return (c >> 16) & 0xFF; }
-constexpr bool IsSystemColor(ColorValue c) { return (c & 0xFF000000u) == kSystemColorFlag; }
-constexpr ColorValue SystemColor(uint32_t index) { return kSystemColorFlag | index; }
+constexpr uint8_t RedOf(ColorValue c)
+{
+    return c & 0xFF;
+}
+constexpr uint8_t GreenOf(ColorValue c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr uint8_t BlueOf(ColorValue c)
+{
+    return (c >> 16) & 0xFF;
+}
+constexpr bool IsSystemColor(ColorValue c)
+{
+    return (c & 0xFF000000u) == kSystemColorFlag;
+}
+constexpr ColorValue SystemColor(uint32_t index)
+{
+    return kSystemColorFlag | index;
+}
 
 ColorValue FromQColor(const QColor& c);
 QColor ToQColor(ColorValue direct);

@@ -2,6 +2,7 @@
 // them, the line ends, the runner's events in the boxes, a second click and a
 // page switch during a run, Esc, and a failed run.
 #include "app/console_pages.h"
+
 #include "app/form1.h"
 #include "app/output_box.h"
 #include "controls/button/style_button.h"
@@ -16,9 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
@@ -58,8 +60,8 @@ TEST(ConsoleCommands, LineEndsAcrossBlocks)
 // Sets an environment variable for one test.
 class EnvScope {
 public:
-    EnvScope(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name)),
-        old_(qgetenv(name))
+    EnvScope(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
     {
         qputenv(name, value);
     }
@@ -93,9 +95,10 @@ protected:
         QDir().mkpath(fake);
         WriteScript(fake + QStringLiteral("/ping"), "#!/bin/sh\nprintf 'ping got:'; printf ' [%s]' \"$@\"; echo\n");
         const QString interpreter = dir.filePath(QStringLiteral("interpreter"));
-        WriteScript(interpreter, QStringLiteral("#!/bin/sh\nprintf '%s' \"$2\" > '%1'\nPATH='%2':$PATH exec /bin/sh -c \"$2\"\n")
-                                     .arg(RecordFile(), fake)
-                                     .toUtf8());
+        WriteScript(interpreter,
+                    QStringLiteral("#!/bin/sh\nprintf '%s' \"$2\" > '%1'\nPATH='%2':$PATH exec /bin/sh -c \"$2\"\n")
+                        .arg(RecordFile(), fake)
+                        .toUtf8());
         return interpreter.toUtf8();
     }
     QString RecordFile() const { return dir.filePath(QStringLiteral("record")); }
@@ -200,7 +203,8 @@ TEST_F(ConsolePages, EachToolEndToEnd)
     EXPECT_TRUE(c.Text5->Text().contains(QStringLiteral("127.0.0.1"))) << c.Text5->Text().toStdString();
     c.txtCommand->setText(QStringLiteral("127.0.0.1 -n 1"));
     form.PingClick();
-    EXPECT_TRUE(c.txtOutput->Text().contains(QStringLiteral("Reply from 127.0.0.1"))) << c.txtOutput->Text().toStdString();
+    EXPECT_TRUE(c.txtOutput->Text().contains(QStringLiteral("Reply from 127.0.0.1")))
+        << c.txtOutput->Text().toStdString();
     EXPECT_EQ(c.Text7->Text(), c.txtOutput->Text());
     c.Text6->setText(QStringLiteral("127.0.0.1"));
     form.TraceClick();

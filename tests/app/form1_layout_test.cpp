@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -229,10 +230,9 @@ TEST(Form1Layout, StackingAndKeyboardOrder)
     EXPECT_EQ(form.childAt(600, 40), c.Label5);
     EXPECT_EQ(form.childAt(599, 40), c.Label3);
 
-    const QWidget* order[] = {c.Text6,        c.Text7,  c.styleButton3, c.txtOutput, c.cmdExecute,
-                              c.txtCommand,   c.Picture1, c.Text1,      c.Text2,     c.styleButton1,
-                              c.Text8,        c.styleButton4, c.Text4,  c.Text3,     c.Text5,
-                              c.styleButton2};
+    const QWidget* order[] = {c.Text6,    c.Text7, c.styleButton3, c.txtOutput,    c.cmdExecute, c.txtCommand,
+                              c.Picture1, c.Text1, c.Text2,        c.styleButton1, c.Text8,      c.styleButton4,
+                              c.Text4,    c.Text3, c.Text5,        c.styleButton2};
     // The chain also holds inner widgets (scroll bars, viewports): keep ours.
     std::vector<const QWidget*> chain;
     const QWidget* w = order[0];

@@ -1,10 +1,10 @@
 #include "app/form1.h"
 #include "locator/database_path.h"
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDir>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -18,10 +18,12 @@ TEST(Form1Locator, AnswersFromTheRealDatabaseBesideTheExecutable)
     EXPECT_EQ(form.CharCount(QStringLiteral("1.1.1.1"), QStringLiteral(".")), 3);
     EXPECT_EQ(form.GetCountryFromIP(QStringLiteral("1.1.1.1"), QStringLiteral("Country")).toString(),
               QStringLiteral("Australia"));
-    EXPECT_EQ(form.GetCountryFromIP(QStringLiteral("1.1.1.1"), QStringLiteral("Code")).toString(), QStringLiteral("AU"));
+    EXPECT_EQ(form.GetCountryFromIP(QStringLiteral("1.1.1.1"), QStringLiteral("Code")).toString(),
+              QStringLiteral("AU"));
     EXPECT_EQ(form.GetCountryFromIP(QStringLiteral("8.8.8.8"), QStringLiteral("Country")).toString(),
               QStringLiteral("United States"));
-    EXPECT_EQ(form.GetCountryFromIP(QStringLiteral("8.8.8.8"), QStringLiteral("Code")).toString(), QStringLiteral("US"));
+    EXPECT_EQ(form.GetCountryFromIP(QStringLiteral("8.8.8.8"), QStringLiteral("Code")).toString(),
+              QStringLiteral("US"));
     for (const char* address : {"127.0.0.1", "10.1.2.3"}) {
         EXPECT_EQ(form.GetCountryFromIP(QString::fromUtf8(address), QStringLiteral("Country")).toString(), QString())
             << address;

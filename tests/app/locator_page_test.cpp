@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -40,13 +41,10 @@ TEST_F(LocatorPage, FillsCountryAndCodeOrEmptiesBoth)
         const char* country;
         const char* code;
     } cases[] = {
-        {"1.2.3.4", "Testland", "TL"},
-        {"9.9.9.9", "", ""},           // no range
-        {"1.2.3.4", "Testland", "TL"},
-        {"1.2.3", "", ""},             // not three dots
-        {"1.2.4.1", "", "NC"},         // a null country shows empty
-        {"0.0.0.300", "Lowland", "LO"},
-        {"", "", ""},
+        {"1.2.3.4", "Testland", "TL"},  {"9.9.9.9", "", ""},  // no range
+        {"1.2.3.4", "Testland", "TL"},  {"1.2.3", "", ""},  // not three dots
+        {"1.2.4.1", "", "NC"},  // a null country shows empty
+        {"0.0.0.300", "Lowland", "LO"}, {"", "", ""},
     };
     for (const auto& t : cases) {
         Locate(t.address);

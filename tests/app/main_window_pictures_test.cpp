@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+
 #include <gtest/gtest.h>
 
 namespace quorvane {

@@ -1,15 +1,17 @@
 // The map plotter: rounding, reading typed coordinates, the plot with its
 // 16-bit rules, and the markers as drawn on the map.
-#include "app/map_picture.h"
 #include "app/map_plotter.h"
+
+#include "app/map_picture.h"
 #include "platform/checked.h"
 
 #include <QLocale>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
@@ -30,12 +32,12 @@ TEST(RoundHalfUp, HalvesGoUpAndOverflowThrows)
     const struct {
         double in;
         int out;
-    } cases[] = {{2.5, 3}, {2.4, 2}, {-2.5, -2}, {-2.6, -3}, {-0.5, 0},
+    } cases[] = {{2.5, 3},         {2.4, 2},           {-2.5, -2}, {-2.6, -3},  {-0.5, 0},
                  {32767.4, 32767}, {-32768.5, -32768}, {12.5, 13}, {-12.5, -12}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundHalfUp(c.in), c.out) << c.in;
-    for (double bad : {32767.5, -32768.6, 1e300, std::numeric_limits<double>::quiet_NaN(),
-                       std::numeric_limits<double>::infinity()})
+    for (double bad :
+         {32767.5, -32768.6, 1e300, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         EXPECT_THROW(RoundHalfUp(bad), OverflowError) << bad;
 }
 
@@ -111,11 +113,10 @@ TEST(PlotCoordinates, SixteenBitLimits)
         std::optional<int> x, y;  // the lines' place; none when the pixel overflows
         bool dotMoves;
     } cases[] = {
-        {16203, 0, 32766, 180, true},   {16204, 0, {}, {}, false},
-        {-16563, 0, -32766, 180, true}, {-16564, 0, -32768, 180, false}, {-16565, 0, {}, {}, false},
-        {0, 16472, 360, -32764, true},  {0, 16474, 360, -32768, false},  {0, 16475, {}, {}, false},
-        {0, -16293, 360, 32766, true},  {0, -16294, {}, {}, false},
-        {INT16_MIN, 0, {}, {}, false},  {0, INT16_MIN, {}, {}, false},
+        {16203, 0, 32766, 180, true},    {16204, 0, {}, {}, false},     {-16563, 0, -32766, 180, true},
+        {-16564, 0, -32768, 180, false}, {-16565, 0, {}, {}, false},    {0, 16472, 360, -32764, true},
+        {0, 16474, 360, -32768, false},  {0, 16475, {}, {}, false},     {0, -16293, 360, 32766, true},
+        {0, -16294, {}, {}, false},      {INT16_MIN, 0, {}, {}, false}, {0, INT16_MIN, {}, {}, false},
     };
     for (const auto& c : cases) {
         FakeMap map;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -58,8 +59,8 @@ TEST(Navigation, HotAreaEdgesShowTheirPages)
     }
     // Just outside the spans nothing switches.
     form.ShowPage(Page::Ping);
-    for (QPoint outside : {QPoint(367, 40), QPoint(492, 40), QPoint(692, 40), QPoint(777, 40), QPoint(400, 15),
-                           QPoint(400, 73)}) {
+    for (QPoint outside :
+         {QPoint(367, 40), QPoint(492, 40), QPoint(692, 40), QPoint(777, 40), QPoint(400, 15), QPoint(400, 73)}) {
         QWidget* target = form.childAt(outside);
         EXPECT_TRUE(target == nullptr || target->cursor().shape() != Qt::BitmapCursor)
             << outside.x() << "," << outside.y();
@@ -141,7 +142,8 @@ TEST(GpsPage, ClickAndEnterPlot)
     Form1 form;
     const Form1Controls& c = form.Controls();
     int mouseEvents = 0;
-    QObject::connect(c.styleButton1, &StyleButton::MouseDown, [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
+    QObject::connect(c.styleButton1, &StyleButton::MouseDown,
+                     [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
     QObject::connect(c.styleButton1, &StyleButton::MouseUp, [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
     c.Text1->setText(QStringLiteral("45S"));
     c.Text2->setText(QStringLiteral("90E"));

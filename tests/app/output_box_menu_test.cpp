@@ -1,7 +1,5 @@
 #include "app/output_box_menu.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +12,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -62,7 +62,7 @@ TEST(SaveOutputText, AFailedWriteReportsAndLeavesTheOldFileAsItWas)
     EXPECT_NE(SaveOutputText(dir.filePath("no-such-folder/out.txt"), "x"), "");
 
     // The disk fills up halfway: a file size limit below the new text.
-    struct rlimit old{};
+    struct rlimit old {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;

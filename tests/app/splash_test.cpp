@@ -1,12 +1,14 @@
 // Start-up: the splash for 3000 ms while the main window waits hidden, then
 // the main window, once. The clock is ours, so nothing sleeps.
+#include "app/splash.h"
+
 #include "app/form1.h"
 #include "app/map_picture.h"
-#include "app/splash.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+
 #include <gtest/gtest.h>
 
 namespace quorvane {

@@ -1,12 +1,13 @@
 #include "locator/address_text.h"
 #include "platform/checked.h"
 
-#include <gtest/gtest.h>
-
 #include <QString>
+
 #include <cmath>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -18,12 +19,9 @@ TEST(CharCount, LengthRemovedByEveryOccurrence)
         int16_t expected;
     };
     const Case cases[] = {
-        {"1.2.3.4", ".", 3},
-        {"", ".", 0},
-        {"abc", "", 0},       // empty substring
-        {"aaa", "aa", 2},     // one occurrence: no overlap, counted in characters
-        {"aaaa", "aa", 4},
-        {"a.B.b", "b", 1},    // case-sensitive
+        {"1.2.3.4", ".", 3}, {"", ".", 0},      {"abc", "", 0},  // empty substring
+        {"aaa", "aa", 2},  // one occurrence: no overlap, counted in characters
+        {"aaaa", "aa", 4},   {"a.B.b", "b", 1},  // case-sensitive
         {"xyxyx", "xyx", 3},  // left to right, the second would overlap
     };
     for (const Case& c : cases) {
@@ -57,11 +55,11 @@ TEST(AddressNumber, PartsReadFromTheirStart)
         {"1.2.3.", 16909056.0},  // empty fourth part
         {"...", 0.0},
         {"a.b.c.d", 0.0},
-        {"0.0.0.300", 300.0},      // parts above 255 as they are
+        {"0.0.0.300", 300.0},  // parts above 255 as they are
         {"-1.0.0.0", -16777216.0},  // and negative ones
         {"+1.2x.3 4.4.5e1", std::nullopt},
         {"+1.2x.3 4.4e1", 16909060.0},  // sign, then digits until anything else
-        {"1.- 2.3.4", 16777988.0},     // a blank after the sign ends the number
+        {"1.- 2.3.4", 16777988.0},  // a blank after the sign ends the number
         {"1.2.3", std::nullopt},
         {"1.2.3.4.5", std::nullopt},
         {"", std::nullopt},

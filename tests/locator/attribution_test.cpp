@@ -1,9 +1,10 @@
 #include "locator/attribution.h"
+
 #include "locator/fixture_db.h"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 

@@ -1,11 +1,11 @@
 #pragma once
 // Small range databases written by the tests themselves.
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <fstream>
+#include <sqlite3.h>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace quorvane::test {
 
@@ -29,8 +29,8 @@ constexpr const char* smallRanges =
     "CREATE TABLE GPS(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER, Country TEXT, Code TEXT);"
     "INSERT INTO GPS VALUES(0, 0, 'Zeroland', 'ZR');"
     "INSERT INTO GPS VALUES(300, 300, 'Lowland', 'LO');"
-    "INSERT INTO GPS VALUES(16909056, 16909311, 'Testland', 'TL');"      // 1.2.3.0 - 1.2.3.255
-    "INSERT INTO GPS VALUES(16909312, 16909567, NULL, 'NC');"            // 1.2.4.0 - 1.2.4.255
+    "INSERT INTO GPS VALUES(16909056, 16909311, 'Testland', 'TL');"  // 1.2.3.0 - 1.2.3.255
+    "INSERT INTO GPS VALUES(16909312, 16909567, NULL, 'NC');"  // 1.2.4.0 - 1.2.4.255
     "INSERT INTO GPS VALUES(4294967040, 4294967295, 'Topland', 'TP');";  // 255.255.255.0 - max
 
 inline void WriteFile(const std::string& path, const std::string& bytes)

@@ -1,12 +1,14 @@
 #include "locator/get_country_from_ip.h"
+
+#include "locator/fixture_db.h"
 #include "locator/locator_error.h"
 #include "locator/range_database.h"
-#include "locator/fixture_db.h"
-
-#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using quorvane::test::MakeDatabase;
@@ -41,9 +43,9 @@ TEST_F(GetCountryFromIPTest, ValueOfTheNamedColumnOrEmptyText)
         {"1.2.3.4", "BeginRange", qlonglong(16909056)},
         {"1.2.3.255", "EndRange", qlonglong(16909311)},  // inclusive end
         {"1.2.4.1", "Code", QStringLiteral("NC")},
-        {"1.2.4.1", "Country", empty},                    // null value
-        {"1.2.5.0", "Code", empty},                       // gap
-        {"1.2.2.255", "Code", empty},                     // just below a range
+        {"1.2.4.1", "Country", empty},  // null value
+        {"1.2.5.0", "Code", empty},  // gap
+        {"1.2.2.255", "Code", empty},  // just below a range
         {"255.255.255.255", "Code", QStringLiteral("TP")},
         {"0.0.0.300", "Code", QStringLiteral("LO")},
         {"a.b.c.d", "Code", QStringLiteral("ZR")},
@@ -51,8 +53,8 @@ TEST_F(GetCountryFromIPTest, ValueOfTheNamedColumnOrEmptyText)
         {"1.2.3.", "Code", QStringLiteral("TL")},
         {"1.2.3", "Code", empty},
         {"1.2.3.4.5", "Code", empty},
-        {"0.0.0.-1", "Code", empty},    // below the address space
-        {"256.0.0.0", "Code", empty},   // above it
+        {"0.0.0.-1", "Code", empty},  // below the address space
+        {"256.0.0.0", "Code", empty},  // above it
         {"255.255.255.256", "Code", empty},
         {"1.2.3.4", "Name", empty},
         {"1.2.3.4", "Country FROM GPS --", empty},
@@ -70,7 +72,8 @@ TEST_F(GetCountryFromIPTest, OpensTheFileAgainOnEveryCall)
     MakeDatabase(path,
                  "CREATE TABLE GPS(BeginRange INTEGER PRIMARY KEY, EndRange, Country, Code);"
                  "INSERT INTO GPS VALUES(16909056, 16909311, 'Otherland', 'OL');");
-    EXPECT_EQ(GetCountryFromIP(QStringLiteral("1.2.3.4"), QStringLiteral("Country"), path), QStringLiteral("Otherland"));
+    EXPECT_EQ(GetCountryFromIP(QStringLiteral("1.2.3.4"), QStringLiteral("Country"), path),
+              QStringLiteral("Otherland"));
 }
 
 TEST_F(GetCountryFromIPTest, TextWithoutThreeDotsDoesNotTouchTheFile)
@@ -88,12 +91,14 @@ TEST_F(GetCountryFromIPTest, FilesThatCannotAnswerAreNamedInTheError)
     test::WriteFile(at("text.db"), std::string(8192, 'x'));
     std::filesystem::create_directory(at("folder.db"));
     MakeDatabase(at("notable.db"), "CREATE TABLE Other(x);");
-    MakeDatabase(at("nocode.db"), "CREATE TABLE GPS(BeginRange INTEGER PRIMARY KEY, EndRange, Country);"
-                                  "INSERT INTO GPS VALUES(16909056, 16909311, 'Testland');");
+    MakeDatabase(at("nocode.db"),
+                 "CREATE TABLE GPS(BeginRange INTEGER PRIMARY KEY, EndRange, Country);"
+                 "INSERT INTO GPS VALUES(16909056, 16909311, 'Testland');");
     // A real file with its table pages overwritten: readable header, broken tree.
-    MakeDatabase(at("broken.db"), "CREATE TABLE GPS(BeginRange INTEGER PRIMARY KEY, EndRange, Country, Code);"
-                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)"
-                                  " INSERT INTO GPS SELECT i * 1000, i * 1000 + 999, 'Land', 'LD' FROM n;");
+    MakeDatabase(at("broken.db"),
+                 "CREATE TABLE GPS(BeginRange INTEGER PRIMARY KEY, EndRange, Country, Code);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)"
+                 " INSERT INTO GPS SELECT i * 1000, i * 1000 + 999, 'Land', 'LD' FROM n;");
     std::string bytes = test::ReadFile(at("broken.db"));
     ASSERT_GT(bytes.size(), 3u * 4096);
     for (size_t i = 4096; i < bytes.size(); ++i)
@@ -106,12 +111,9 @@ TEST_F(GetCountryFromIPTest, FilesThatCannotAnswerAreNamedInTheError)
         const char* reason;
     };
     const Case cases[] = {
-        {at("absent.db"), "Country", "not found"},
-        {at("empty.db"), "Country", "empty"},
-        {at("text.db"), "Country", "not a database"},
-        {at("folder.db"), "Country", "not a regular file"},
-        {at("notable.db"), "Country", "no such table: GPS"},
-        {at("nocode.db"), "Code", "no such column: Code"},
+        {at("absent.db"), "Country", "not found"},           {at("empty.db"), "Country", "empty"},
+        {at("text.db"), "Country", "not a database"},        {at("folder.db"), "Country", "not a regular file"},
+        {at("notable.db"), "Country", "no such table: GPS"}, {at("nocode.db"), "Code", "no such column: Code"},
         {at("broken.db"), "Country", "malformed"},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include "locator/ip_address.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 

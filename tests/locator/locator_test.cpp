@@ -1,15 +1,17 @@
-#include "locator/get_country_from_ip.h"
 #include "locator/locator.h"
-#include "locator/locator_error.h"
-#include "locator/fixture_db.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+#include "locator/fixture_db.h"
+#include "locator/get_country_from_ip.h"
+#include "locator/locator_error.h"
 
 #include <QTemporaryDir>
+
 #include <filesystem>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -46,7 +48,9 @@ std::vector<IpAddress> Boundaries(const std::string& path, bool v6)
     EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), SQLITE_OK);
     while (sqlite3_step(s) == SQLITE_ROW) {
         if (v6) {
-            const auto key = [&](int c) { return Ipv6FromBytes(static_cast<const unsigned char*>(sqlite3_column_blob(s, c))); };
+            const auto key = [&](int c) {
+                return Ipv6FromBytes(static_cast<const unsigned char*>(sqlite3_column_blob(s, c)));
+            };
             const Ipv6Number b = key(0), e = key(1);
             out.push_back({true, 0, b});
             out.push_back({true, 0, e});

@@ -26,9 +26,21 @@ TEST(RangeIndex, FindsTheHoldingRowAcrossBuckets)
     // Rows 2, 4 and 6 are the gaps between ranges.
     constexpr size_t none = RangeIndex4::none;
     const std::pair<uint32_t, size_t> cases[] = {
-        {0, 0},       {9, 0},  {10, 1},   {11, none},      {19, none},      {20, 3},          {29, 3},
-        {30, none},   {0xFFFF, none},     {0x10000, 5},    {0x1FFFF, 5},    {0x20000, none},
-        {0xFFFFFFEF, none},               {0xFFFFFFF0, 7}, {0xFFFFFFFF, 7},
+        {0, 0},
+        {9, 0},
+        {10, 1},
+        {11, none},
+        {19, none},
+        {20, 3},
+        {29, 3},
+        {30, none},
+        {0xFFFF, none},
+        {0x10000, 5},
+        {0x1FFFF, 5},
+        {0x20000, none},
+        {0xFFFFFFEF, none},
+        {0xFFFFFFF0, 7},
+        {0xFFFFFFFF, 7},
     };
     for (const auto& [key, row] : cases)
         EXPECT_EQ(index.Find(key), row) << key;

@@ -1,10 +1,10 @@
 #include "platform/checked.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -58,9 +58,12 @@ TEST(Checked, LeavingTheRangeThrows)
 
 TEST(Checked, RoundHalfEven)
 {
-    struct Row { double in; double out; } rows[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7, 7}, {1e15 + 0.5, 1e15},
+    struct Row {
+        double in;
+        double out;
+    } rows[] = {
+        {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},      {-0.5, 0}, {-1.5, -2},
+        {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7, 7},    {1e15 + 0.5, 1e15},
     };
     for (const auto& r : rows)
         EXPECT_EQ(RoundHalfEven(r.in), r.out) << r.in;

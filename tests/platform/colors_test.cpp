@@ -1,10 +1,12 @@
 #include "platform/colors.h"
+
 #include "support/scopes.h"
 #include "support/test_palette.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -28,9 +30,11 @@ TEST(Colors, ChannelsAreLaidOutBGR)
 TEST(Colors, SystemColorsComeFromThePalette)
 {
     const QPalette p = DistinctPalette();
-    struct Row { uint32_t index; ColorValue expected; } rows[] = {
-        {15, 0x302010}, {16, 0x312111}, {18, 0x322212}, {20, 0x332313},
-        {21, 0x342414}, {22, 0x352515}, {13, 0x362616},
+    struct Row {
+        uint32_t index;
+        ColorValue expected;
+    } rows[] = {
+        {15, 0x302010}, {16, 0x312111}, {18, 0x322212}, {20, 0x332313}, {21, 0x342414}, {22, 0x352515}, {13, 0x362616},
     };
     for (const auto& r : rows)
         EXPECT_EQ(TranslateColor(SystemColor(r.index), p), r.expected) << r.index;
@@ -48,8 +52,8 @@ TEST(Colors, UntranslatableValuesYieldBlack)
     const QPalette p = DistinctPalette();
     // Unknown system index, an index with stray bits, and high bytes that are
     // neither direct (0x00) nor system (0x80).
-    for (ColorValue v : {0x80000019u, 0x8000001Fu, 0x800000FFu, 0x80000100u, 0x01000005u,
-                         0x02FFFFFFu, 0xFF000000u, 0x7F00000Fu})
+    for (ColorValue v :
+         {0x80000019u, 0x8000001Fu, 0x800000FFu, 0x80000100u, 0x01000005u, 0x02FFFFFFu, 0xFF000000u, 0x7F00000Fu})
         EXPECT_EQ(TranslateColor(v, p), 0u) << std::hex << v;
 }
 

@@ -3,11 +3,9 @@
 namespace quorvane {
 
 RecordingSite::RecordingSite(const QString& displayName, QObject* parent)
-    : ControlSite(parent),
-      displayName_(displayName),
+    : ControlSite(parent), displayName_(displayName),
       ambientFont_(FontObject::Make(QStringLiteral("MS Sans Serif"), 8.25))
-{
-}
+{}
 
 void RecordingSite::PropertyChanged(const QString& key)
 {

@@ -11,8 +11,7 @@ namespace quorvane {
 class RecordingSite : public ControlSite {
     Q_OBJECT
 public:
-    explicit RecordingSite(const QString& displayName = QStringLiteral("Control1"),
-                           QObject* parent = nullptr);
+    explicit RecordingSite(const QString& displayName = QStringLiteral("Control1"), QObject* parent = nullptr);
 
     QString DisplayName() const override { return displayName_; }
     FontRef AmbientFont() const override { return ambientFont_; }
@@ -33,7 +32,11 @@ public:
     bool Enabled() const override { return enabled_; }
     void SetLeft(int v) override { left_ = v; }
     void SetTop(int v) override { top_ = v; }
-    void SetSize(int w, int h) override { width_ = w; height_ = h; }
+    void SetSize(int w, int h) override
+    {
+        width_ = w;
+        height_ = h;
+    }
     void SetVisible(bool v) override { visible_ = v; }
     void SetEnabled(bool v) override { enabled_ = v; }
 
@@ -52,9 +55,9 @@ public:
     bool PressAccessKey(QChar key);
 
     // What the control did, in order.
-    QStringList changedKeys;    // PropertyChanged keys
-    QStringList accessKeyLog;   // every SetAccessKeys argument
-    QStringList tabs;           // "Tab" / "Shift+Tab"
+    QStringList changedKeys;  // PropertyChanged keys
+    QStringList accessKeyLog;  // every SetAccessKeys argument
+    QStringList tabs;  // "Tab" / "Shift+Tab"
     // How often DisplayAsDefault was read (a repaint reads it).
     mutable int displayAsDefaultReads = 0;
 

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QString>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QString>
 
 namespace quorvane::test {
 

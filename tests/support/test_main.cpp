@@ -1,8 +1,9 @@
 // GoogleTest entry for tests that need a QApplication: offscreen, 96 dpi.
 #include <QApplication>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

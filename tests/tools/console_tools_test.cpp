@@ -1,19 +1,18 @@
 // The built tools with the real system ping and traceroute, against loopback only.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <set>
+#include <signal.h>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -241,15 +240,15 @@ TEST(ConsoleTools, TracertToLoopbackCompletes)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Trace complete.");
     EXPECT_TRUE(Contains(lines, "over a maximum of 30 hops:"));
-    EXPECT_TRUE(Contains(lines, "  1    <1 ms    <1 ms    <1 ms  127.0.0.1") ||
-                Contains(lines, "  1  ")) << trace.out;
+    EXPECT_TRUE(Contains(lines, "  1    <1 ms    <1 ms    <1 ms  127.0.0.1") || Contains(lines, "  1  ")) << trace.out;
 }
 
 TEST(ConsoleTools, BadCommandLinesGiveUsageAndExitOne)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"ipconfig", "/renew"}, {"ping", "-x", "127.0.0.1"}, {"ping", "-n", "0", "127.0.0.1"},
-        {"ping"},              {"tracert", "-q", "127.0.0.1"}, {"tracert", "-h", "256", "127.0.0.1"},
+        {"ipconfig", "/renew"},           {"ping", "-x", "127.0.0.1"},
+        {"ping", "-n", "0", "127.0.0.1"}, {"ping"},
+        {"tracert", "-q", "127.0.0.1"},   {"tracert", "-h", "256", "127.0.0.1"},
     };
     for (std::vector<std::string> args : cases) {
         const std::string name = args[0];
@@ -268,9 +267,14 @@ TEST(ConsoleTools, UnresolvableHostGivesOneLine)
     const fs::path resolvConf = fs::temp_directory_path() / ("quorvane-resolv-" + std::to_string(getpid()));
     std::ofstream(resolvConf) << "nameserver 127.0.0.1\n";
     const auto inPrivateResolver = [&](const std::string& tool) {
-        return std::vector<std::string>{"unshare", "-m", "sh", "-c",
+        return std::vector<std::string>{"unshare",
+                                        "-m",
+                                        "sh",
+                                        "-c",
                                         "mount --bind \"$0\" /etc/resolv.conf && exec \"$@\"",
-                                        resolvConf.string(), tool, "no-such-host.invalid"};
+                                        resolvConf.string(),
+                                        tool,
+                                        "no-such-host.invalid"};
     };
     ToolRun probe(inPrivateResolver("true"));
     probe.Finish();

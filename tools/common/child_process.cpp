@@ -2,15 +2,14 @@
 
 #include "common/stop_signal.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 extern char** environ;
 
@@ -83,8 +82,8 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, std::string& erro
     std::vector<char*> argPointers = Pointers(args);
     std::vector<char*> envPointers = Pointers(env);
     pid_t child = -1;
-    const int result = posix_spawn(&child, argPointers[0], &actions, &attributes, argPointers.data(),
-                                   envPointers.data());
+    const int result =
+        posix_spawn(&child, argPointers[0], &actions, &attributes, argPointers.data(), envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     close(fds[1]);

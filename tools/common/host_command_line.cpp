@@ -16,13 +16,11 @@ int UsageError(const char* toolName, const char* usage, const std::string& messa
 
 }  // namespace
 
-HostCommandLine ReadHostCommandLine(int argc, char** argv, const std::vector<OptionRule>& rules,
-                                    const char* toolName, const char* usage,
-                                    void (*unknownHost)(const std::string& target))
+HostCommandLine ReadHostCommandLine(int argc, char** argv, const std::vector<OptionRule>& rules, const char* toolName,
+                                    const char* usage, void (*unknownHost)(const std::string& target))
 {
     HostCommandLine line;
-    const ParsedOptions& options = line.options =
-        ParseOptions(std::vector<std::string>(argv + 1, argv + argc), rules);
+    const ParsedOptions& options = line.options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), rules);
     if (options.helpRequested) {
         std::fputs(usage, stdout);
         line.exitCode = 0;
@@ -39,9 +37,9 @@ HostCommandLine ReadHostCommandLine(int argc, char** argv, const std::vector<Opt
         return line;
 
     line.target = options.operands.front();
-    const AddressFamily family = options.flags.contains("4")   ? AddressFamily::IPv4
-                                 : options.flags.contains("6") ? AddressFamily::IPv6
-                                                               : AddressFamily::Any;
+    const AddressFamily family = options.flags.contains("4") ? AddressFamily::IPv4
+        : options.flags.contains("6")                        ? AddressFamily::IPv6
+                                                             : AddressFamily::Any;
     const auto host = ResolveHost(line.target, family);
     if (!host) {
         unknownHost(line.target);

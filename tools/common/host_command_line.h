@@ -19,9 +19,8 @@ struct HostCommandLine {
 
 // Reads the options, answers help and usage errors (prefixed with `toolName`, followed by `usage`) and
 // resolves the host; `unknownHost` says, in the tool's own words, that the host did not resolve.
-HostCommandLine ReadHostCommandLine(int argc, char** argv, const std::vector<OptionRule>& rules,
-                                    const char* toolName, const char* usage,
-                                    void (*unknownHost)(const std::string& target));
+HostCommandLine ReadHostCommandLine(int argc, char** argv, const std::vector<OptionRule>& rules, const char* toolName,
+                                    const char* usage, void (*unknownHost)(const std::string& target));
 
 // A wait in milliseconds as the seconds argument the system tools take.
 std::string SecondsArgument(uint64_t milliseconds);

@@ -35,8 +35,8 @@ std::optional<ResolvedHost> ResolveHost(const std::string& host, AddressFamily f
 
     if (result) {
         unsigned char probe[sizeof(in6_addr)];
-        result->typedAsAddress = inet_pton(AF_INET, host.c_str(), probe) == 1 ||
-                                 inet_pton(AF_INET6, host.c_str(), probe) == 1;
+        result->typedAsAddress =
+            inet_pton(AF_INET, host.c_str(), probe) == 1 || inet_pton(AF_INET6, host.c_str(), probe) == 1;
     }
     return result;
 }

@@ -1,13 +1,12 @@
 #include "common/stop_signal.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <unistd.h>
-#include <fcntl.h>
-
 #include <atomic>
 #include <cerrno>
 #include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace quorvane::tools {
 namespace {
@@ -37,7 +36,7 @@ void InstallStopHandlers()
     static_assert(std::atomic<pid_t>::is_always_lock_free, "read from a signal handler");
     if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
         wakePipe[0] = wakePipe[1] = -1;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnStop;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);

@@ -8,8 +8,8 @@ namespace quorvane::tools {
 // running child and recorded, so the tool can finish its report and end.
 void InstallStopHandlers();
 bool StopRequested();
-int StopSignal();      // the signal that asked to stop, 0 when none did
-int StopWakeFd();      // becomes readable, and stays so, once a stop is requested
+int StopSignal();  // the signal that asked to stop, 0 when none did
+int StopWakeFd();  // becomes readable, and stays so, once a stop is requested
 void ForwardStopTo(pid_t pid);  // 0: no child to pass the signal to
 
 // Sleeps up to `milliseconds`; false when a stop was requested.

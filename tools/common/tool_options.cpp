@@ -55,8 +55,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vect
             continue;
         }
         const std::string name = Lower(arg.substr(1));
-        const auto rule = std::find_if(rules.begin(), rules.end(),
-                                       [&](const OptionRule& s) { return Lower(s.name) == name; });
+        const auto rule =
+            std::find_if(rules.begin(), rules.end(), [&](const OptionRule& s) { return Lower(s.name) == name; });
         if (rule == rules.end())
             return Fail("Unknown option " + arg + ".");
         if (!rule->takesValue) {
@@ -68,8 +68,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vect
         uint64_t value = 0;
         const std::string& text = args[++i];
         if (!ReadNumber(text, value) || value < rule->minValue || value > rule->maxValue)
-            return Fail("Bad value " + text + " for option " + arg + ": it must lie between " +
-                        std::to_string(rule->minValue) + " and " + std::to_string(rule->maxValue) + ".");
+            return Fail("Bad value " + text + " for option " + arg + ": it must lie between "
+                        + std::to_string(rule->minValue) + " and " + std::to_string(rule->maxValue) + ".");
         parsed.values[name] = value;
     }
     return parsed;

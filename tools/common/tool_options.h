@@ -19,9 +19,9 @@ struct OptionRule {
 struct ParsedOptions {
     bool ok = true;
     bool helpRequested = false;
-    std::string error;                      // one line, when !ok
-    std::set<std::string> flags;            // lower-case names of value-less options seen
-    std::map<std::string, uint64_t> values; // lower-case name -> last value given
+    std::string error;  // one line, when !ok
+    std::set<std::string> flags;  // lower-case names of value-less options seen
+    std::map<std::string, uint64_t> values;  // lower-case name -> last value given
     std::vector<std::string> operands;
 
     // The last value given for a value option (lower-case name), else fallback.

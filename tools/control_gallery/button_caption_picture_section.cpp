@@ -1,12 +1,11 @@
 // The button's caption and picture, drawn over a plain face with a thin
 // edge: each picture position, each caption state with its picture mode,
 // each caption effect, and the picture modes.
-#include "gallery.h"
-
 #include "controls/button/caption_layout.h"
 #include "controls/button/draw_caption.h"
 #include "controls/button/draw_picture.h"
 #include "controls/button/picture_layout.h"
+#include "gallery.h"
 
 #include <QImage>
 #include <QPainter>
@@ -105,9 +104,9 @@ Grid Positions()
 Grid CaptionStates()
 {
     Grid grid;
-    const char* names[] = {"0 normal", "1 hover", "2 pressed", "3 embossed", "4 flat", "5 gradient",
-                           "6 on face", "7 shaded"};
-    const uint8_t modes[] = {kPictureUp, kPictureUp, kPictureDown, kPictureDisabled,
+    const char* names[] = {"0 normal", "1 hover",    "2 pressed", "3 embossed",
+                           "4 flat",   "5 gradient", "6 on face", "7 shaded"};
+    const uint8_t modes[] = {kPictureUp,       kPictureUp,       kPictureDown,     kPictureDisabled,
                              kPictureDisabled, kPictureDisabled, kPictureDisabled, kPictureDown};
     for (const char* n : names)
         grid.columnLabels << QString::fromLatin1(n);
@@ -165,8 +164,11 @@ Grid Effects()
 Grid PictureModes()
 {
     Grid grid;
-    grid.columnLabels = {QStringLiteral("bitmap"), QStringLiteral("icon"), QStringLiteral("no mask colour"),
-                         QStringLiteral("greyscale"), QStringLiteral("hover: small PictureOver"),
+    grid.columnLabels = {QStringLiteral("bitmap"),
+                         QStringLiteral("icon"),
+                         QStringLiteral("no mask colour"),
+                         QStringLiteral("greyscale"),
+                         QStringLiteral("hover: small PictureOver"),
                          QStringLiteral("hot highlight hover")};
     const struct {
         const char* label;
@@ -202,11 +204,10 @@ Grid PictureModes()
     return grid;
 }
 
-const bool registered = Register({QStringLiteral("Button caption: picture positions"), 30, Positions}) &&
-                        Register({QStringLiteral("Button caption states with their picture modes"), 31,
-                                  CaptionStates}) &&
-                        Register({QStringLiteral("Button caption effects"), 32, Effects}) &&
-                        Register({QStringLiteral("Button pictures"), 33, PictureModes});
+const bool registered = Register({QStringLiteral("Button caption: picture positions"), 30, Positions})
+    && Register({QStringLiteral("Button caption states with their picture modes"), 31, CaptionStates})
+    && Register({QStringLiteral("Button caption effects"), 32, Effects})
+    && Register({QStringLiteral("Button pictures"), 33, PictureModes});
 
 }  // namespace
 

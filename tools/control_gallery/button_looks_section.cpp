@@ -1,8 +1,7 @@
 // The button: every look in every state it shows, each with a caption that
 // carries an access key and a 16 x 16 picture at its left.
-#include "gallery.h"
-
 #include "controls/button/style_button.h"
+#include "gallery.h"
 #include "platform/bag/font_object.h"
 #include "platform/bag/picture.h"
 #include "support/recording_site.h"
@@ -49,13 +48,20 @@ Grid RenderButtonLooks()
         const char* label;
         ButtonType type;
     } types[] = {
-        {"1 OutlinedBevel", ButtonType::OutlinedBevel}, {"2 DoubleBevel", ButtonType::DoubleBevel},
-        {"3 RoundedGradient", ButtonType::RoundedGradient}, {"4 RoundedBevel", ButtonType::RoundedBevel},
-        {"5 EtchedOutline", ButtonType::EtchedOutline}, {"6 ThinBevel", ButtonType::ThinBevel},
-        {"7 FlatRaised", ButtonType::FlatRaised}, {"8 HotRaised", ButtonType::HotRaised},
-        {"9 HotHighlight", ButtonType::HotHighlight}, {"10 PlainFace", ButtonType::PlainFace},
-        {"11 Transparent (no backdrop)", ButtonType::Transparent}, {"12 HotBevel", ButtonType::HotBevel},
-        {"13 Oval", ButtonType::Oval}, {"14 ShadedPanel", ButtonType::ShadedPanel},
+        {"1 OutlinedBevel", ButtonType::OutlinedBevel},
+        {"2 DoubleBevel", ButtonType::DoubleBevel},
+        {"3 RoundedGradient", ButtonType::RoundedGradient},
+        {"4 RoundedBevel", ButtonType::RoundedBevel},
+        {"5 EtchedOutline", ButtonType::EtchedOutline},
+        {"6 ThinBevel", ButtonType::ThinBevel},
+        {"7 FlatRaised", ButtonType::FlatRaised},
+        {"8 HotRaised", ButtonType::HotRaised},
+        {"9 HotHighlight", ButtonType::HotHighlight},
+        {"10 PlainFace", ButtonType::PlainFace},
+        {"11 Transparent (no backdrop)", ButtonType::Transparent},
+        {"12 HotBevel", ButtonType::HotBevel},
+        {"13 Oval", ButtonType::Oval},
+        {"14 ShadedPanel", ButtonType::ShadedPanel},
     };
     for (const auto& t : types) {
         grid.rowLabels << QString::fromLatin1(t.label);

@@ -72,8 +72,7 @@ QImage RenderSection(const Section& section, const Grid& grid)
     const int top = kPad + title.height() + kPad + label.height() + 4;
     const int width = left + static_cast<int>(columns) * (cellW + kPad);
     const int height = top + static_cast<int>(grid.rows.size()) * (cellH + kPad);
-    QImage out(std::max(width, kPad + title.horizontalAdvance(section.title) + kPad), height,
-               QImage::Format_RGB32);
+    QImage out(std::max(width, kPad + title.horizontalAdvance(section.title) + kPad), height, QImage::Format_RGB32);
     out.fill(Qt::white);
 
     QPainter p(&out);

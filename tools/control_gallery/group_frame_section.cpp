@@ -1,8 +1,7 @@
 // The group frame: classic etched, classic flat and themed, each enabled and
 // disabled, with and without an access key.
-#include "gallery.h"
-
 #include "controls/group_frame/group_box.h"
+#include "gallery.h"
 #include "support/recording_site.h"
 
 namespace quorvane::gallery {
@@ -25,8 +24,8 @@ QImage RenderFrame(const QString& caption, int16_t appearance, bool enabled)
 Grid RenderGroupFrames()
 {
     Grid grid;
-    grid.columnLabels = {QStringLiteral("enabled"), QStringLiteral("enabled, access key"),
-                         QStringLiteral("disabled"), QStringLiteral("disabled, access key")};
+    grid.columnLabels = {QStringLiteral("enabled"), QStringLiteral("enabled, access key"), QStringLiteral("disabled"),
+                         QStringLiteral("disabled, access key")};
     const struct {
         const char* label;
         const char* style;

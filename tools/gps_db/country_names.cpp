@@ -1,10 +1,12 @@
 #include "country_names.h"
+
 #include "iso_country_list.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include <stdexcept>
 
 namespace quorvane {

@@ -18,8 +18,7 @@ const std::map<QString, std::string> kCodeByName = {{QStringLiteral("Kosovo"), "
 
 // Arc indices of a geometry's nested "arcs" arrays renumbered into `used`,
 // keeping the sign convention (~i is arc i reversed).
-QJsonArray RenumberArcs(const QJsonArray& arcs, std::map<int, int>& used, QJsonArray& subset,
-                        const QJsonArray& allArcs)
+QJsonArray RenumberArcs(const QJsonArray& arcs, std::map<int, int>& used, QJsonArray& subset, const QJsonArray& allArcs)
 {
     QJsonArray out;
     for (const QJsonValue& v : arcs) {
@@ -89,7 +88,8 @@ CountryOutlines ReadCountryOutlines(const QByteArray& topojson, const QString& o
         // Ids are text ("004") in the source; a number would lose its zeros.
         const QJsonValue id = geometry["id"];
         std::string code;
-        if (const auto known = numericToCode.find(id.toString().toStdString()); id.isString() && known != numericToCode.end())
+        if (const auto known = numericToCode.find(id.toString().toStdString());
+            id.isString() && known != numericToCode.end())
             code = known->second;
         else if (const auto named = kCodeByName.find(name); !id.isString() && named != kCodeByName.end())
             code = named->second;

@@ -14,8 +14,8 @@ namespace {
 
 [[noreturn]] void Fail(sqlite3* db, const char* step)
 {
-    throw std::runtime_error(std::string("CountryPosition: ") + step + ": " +
-                             (db ? sqlite3_errmsg(db) : "no database"));
+    throw std::runtime_error(std::string("CountryPosition: ") + step + ": "
+                             + (db ? sqlite3_errmsg(db) : "no database"));
 }
 
 }  // namespace
@@ -53,7 +53,8 @@ void WriteCountryPositions(sqlite3* db, const std::vector<CountryPoint>& points)
     if (sqlite3_exec(db,
                      "CREATE TABLE CountryPosition(Code TEXT PRIMARY KEY, Latitude REAL, Longitude REAL);"
                      "BEGIN",
-                     nullptr, nullptr, nullptr) != SQLITE_OK)
+                     nullptr, nullptr, nullptr)
+        != SQLITE_OK)
         Fail(db, "create");
     sqlite3_stmt* insert = nullptr;
     if (sqlite3_prepare_v2(db, "INSERT INTO CountryPosition VALUES(?1, ?2, ?3)", -1, &insert, nullptr) != SQLITE_OK)
@@ -97,8 +98,8 @@ CountryPoints AddCountryPositions(const std::string& databasePath, const std::st
 
 std::string DescribeCountryPoints(const CountryPoints& result)
 {
-    std::string text = "CountryPosition: " + std::to_string(result.points.size()) + " countries; " +
-                       std::to_string(result.withoutOutline.size()) + " codes without an outline:";
+    std::string text = "CountryPosition: " + std::to_string(result.points.size()) + " countries; "
+        + std::to_string(result.withoutOutline.size()) + " codes without an outline:";
     for (const std::string& code : result.withoutOutline)
         text += " " + code;
     if (!result.unmatched.empty()) {

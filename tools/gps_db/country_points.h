@@ -17,9 +17,9 @@ struct CountryPoint {
 };
 
 struct CountryPoints {
-    std::vector<CountryPoint> points;         // by code
+    std::vector<CountryPoint> points;  // by code
     std::vector<std::string> withoutOutline;  // codes of the list the outlines lack
-    std::vector<std::string> unmatched;       // outline features without a code of the list
+    std::vector<std::string> unmatched;  // outline features without a code of the list
 };
 
 // From the countries topology (object "countries", ISO numeric ids) and the

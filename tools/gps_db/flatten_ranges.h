@@ -48,15 +48,14 @@ std::vector<Range<Key>> FlattenRanges(const std::vector<Range<Key>>& source)
     // Stable: of equal starts the later row comes later and so lies on top of the stack.
     std::vector<size_t> order(source.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return source[a].begin < source[b].begin; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return source[a].begin < source[b].begin; });
 
     std::vector<Range<Key>> out;
     out.reserve(source.size());
     // Ranges begun so far; the topmost one that still covers `next` is its answer.
     std::vector<const Range<Key>*> open;
-    Key next{};         // first address not yet written
-    bool more = true;   // false once the top of the address space is written
+    Key next{};  // first address not yet written
+    bool more = true;  // false once the top of the address space is written
     // Writes every address before stop (or all that remain, when toTop).
     const auto writeUpTo = [&](const Key& stop, bool toTop) {
         while (more && (toTop || next < stop)) {

@@ -1,10 +1,11 @@
 #include "inside_point.h"
 
+#include <queue>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <queue>
 
 namespace quorvane {
 namespace {
@@ -102,13 +103,12 @@ double LongitudeScale(const Polygon& polygon)
 
 struct Cell {
     QPointF centre;
-    double half;      // half the cell's side
+    double half;  // half the cell's side
     double distance;  // of the centre
-    double potential; // the best distance any point of the cell can have
+    double potential;  // the best distance any point of the cell can have
     Cell(const QPointF& c, double h, const ScaledPolygon& polygon)
         : centre(c), half(h), distance(polygon.SignedDistance(c)), potential(distance + h * std::numbers::sqrt2)
-    {
-    }
+    {}
     bool operator<(const Cell& other) const { return potential < other.potential; }
 };
 
@@ -159,8 +159,8 @@ bool InsidePolygon(const Polygon& polygon, const QPointF& p)
         for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
             const QPointF& a = ring[i];
             const QPointF& b = ring[j];
-            if ((a.y() > p.y()) != (b.y() > p.y()) &&
-                p.x() < (b.x() - a.x()) * (p.y() - a.y()) / (b.y() - a.y()) + a.x())
+            if ((a.y() > p.y()) != (b.y() > p.y())
+                && p.x() < (b.x() - a.x()) * (p.y() - a.y()) / (b.y() - a.y()) + a.x())
                 inside = !inside;
         }
     }

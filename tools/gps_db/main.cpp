@@ -10,8 +10,8 @@
 #include "country_names.h"
 #include "country_points.h"
 #include "flatten_ranges.h"
-#include "special_ranges.h"
 #include "locator/range_index.h"
+#include "special_ranges.h"
 
 #include <charconv>
 #include <cstdio>
@@ -87,8 +87,8 @@ std::vector<Range<Key>> ReadRanges(const std::string& path)
         if (c2 == std::string_view::npos)
             Fail(where + ": expected begin,end,code");
         Range<Key> r{{}, {}, std::string(text.substr(c2 + 1))};
-        for (const auto& [field, key] : {std::pair{text.substr(0, c1), &r.begin},
-                                         std::pair{text.substr(c1 + 1, c2 - c1 - 1), &r.end}}) {
+        for (const auto& [field, key] :
+             {std::pair{text.substr(0, c1), &r.begin}, std::pair{text.substr(c1 + 1, c2 - c1 - 1), &r.end}}) {
             if (!ReadNumber(field, *key))
                 Fail(where + ": not an address number: '" + std::string(field) + "'");
         }
@@ -338,14 +338,14 @@ int main(int argc, char** argv)
     bool good = argc % 2 == 1;
     for (int i = 1; good && i + 1 < argc; i += 2) {
         const std::string_view flag = argv[i];
-        std::string* target = flag == "--csv"       ? &o.csv
-                              : flag == "--csv6"    ? &o.csv6
-                              : flag == "--special" ? &o.special
-                              : flag == "--countries" ? &o.countries
-                              : flag == "--names"   ? &o.names
-                              : flag == "--source"  ? &o.source
-                              : flag == "--out"     ? &o.out
-                                                    : nullptr;
+        std::string* target = flag == "--csv" ? &o.csv
+            : flag == "--csv6"                ? &o.csv6
+            : flag == "--special"             ? &o.special
+            : flag == "--countries"           ? &o.countries
+            : flag == "--names"               ? &o.names
+            : flag == "--source"              ? &o.source
+            : flag == "--out"                 ? &o.out
+                                              : nullptr;
         good = target != nullptr;
         if (good)
             *target = argv[i + 1];

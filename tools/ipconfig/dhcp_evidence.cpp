@@ -59,8 +59,8 @@ bool HasDhclientLease(const InterfaceInfo& info, const std::string& root)
                     ours = false;
                 else if (keyword == "interface")
                     ours = value == "\"" + info.name + "\";";
-                else if (keyword == "fixed-address" && ours && !value.empty() && value.back() == ';' &&
-                         HasIPv4(info, value.substr(0, value.size() - 1)))
+                else if (keyword == "fixed-address" && ours && !value.empty() && value.back() == ';'
+                         && HasIPv4(info, value.substr(0, value.size() - 1)))
                     return true;
             }
         }

@@ -66,10 +66,10 @@ std::vector<std::string> FormatIpReport(const MachineConfig& config, bool full)
     if (full) {
         AddField(lines, "Host name", config.hostName.empty() ? "unknown" : config.hostName);
         AddField(lines, "DNS domain", config.domain.empty() ? "(none)" : config.domain);
-        AddField(lines, "DNS search list", config.searchList.empty() ? std::vector<std::string>{"(none)"}
-                                                                       : config.searchList);
-        AddField(lines, "DNS servers", config.dnsServers.empty() ? std::vector<std::string>{"(none)"}
-                                                                   : config.dnsServers);
+        AddField(lines, "DNS search list",
+                 config.searchList.empty() ? std::vector<std::string>{"(none)"} : config.searchList);
+        AddField(lines, "DNS servers",
+                 config.dnsServers.empty() ? std::vector<std::string>{"(none)"} : config.dnsServers);
         AddField(lines, "Resolver configuration", config.resolverSource.empty() ? "unknown" : config.resolverSource);
         AddField(lines, "IP routing enabled", config.ipRouting);
         lines.push_back("");

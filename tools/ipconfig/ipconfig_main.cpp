@@ -6,25 +6,23 @@
 #include "ipconfig/kernel_inventory.h"
 #include "ipconfig/resolver_config.h"
 
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace quorvane::tools;
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: ipconfig [/all]\n"
-    "\n"
-    "Options (also written with '-'):\n"
-    "    /all   Show the full configuration: host, resolver, and for every interface\n"
-    "           its description, physical address, state, MTU and DHCP state.\n"
-    "Without an option: the addresses, masks and gateways of every interface.\n";
+constexpr const char* kUsage = "Usage: ipconfig [/all]\n"
+                               "\n"
+                               "Options (also written with '-'):\n"
+                               "    /all   Show the full configuration: host, resolver, and for every interface\n"
+                               "           its description, physical address, state, MTU and DHCP state.\n"
+                               "Without an option: the addresses, masks and gateways of every interface.\n";
 
 std::string OnOff(const std::string& path)
 {
@@ -50,8 +48,8 @@ MachineConfig ReadMachineConfig()
     config.searchList = resolver.searchList;
     config.dnsServers = resolver.nameServers;
     config.resolverSource = resolver.source;
-    config.ipRouting = "IPv4 " + OnOff("/proc/sys/net/ipv4/ip_forward") + ", IPv6 " +
-                       OnOff("/proc/sys/net/ipv6/conf/all/forwarding");
+    config.ipRouting =
+        "IPv4 " + OnOff("/proc/sys/net/ipv4/ip_forward") + ", IPv6 " + OnOff("/proc/sys/net/ipv6/conf/all/forwarding");
     config.interfaces = ReadKernelInterfaces();
     for (InterfaceInfo& info : config.interfaces)
         AddDhcpEvidence(info, "");

@@ -1,22 +1,21 @@
 #include "ipconfig/kernel_inventory.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <linux/ethtool.h>
 #include <linux/if_addr.h>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <linux/sockios.h>
+#include <map>
 #include <net/if.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <map>
 
 namespace quorvane::tools {
 namespace {
@@ -75,21 +74,16 @@ std::string Kind(const fs::path& dir, int type)
     if (fs::exists(dir / "bonding"))
         return "Bond";
     switch (type) {
-    case 1:
-        return "Ethernet";
-    case 32:
-        return "InfiniBand";
-    case 512:
-        return "PPP";
+    case 1: return "Ethernet";
+    case 32: return "InfiniBand";
+    case 512: return "PPP";
     case 768:
     case 769:
     case 776:
     case 778:
     case 823:
-    case 65534:
-        return "Tunnel";
-    default:
-        return "Network";
+    case 65534: return "Tunnel";
+    default: return "Network";
     }
 }
 
@@ -241,8 +235,8 @@ void ReadDefaultGateways(std::map<int, InterfaceInfo*>& byIndex)
         if (message.nlmsg_type != RTM_NEWROUTE)
             return;
         const auto* route = static_cast<const rtmsg*>(NLMSG_DATA(&message));
-        if (route->rtm_dst_len != 0 || route->rtm_type != RTN_UNICAST ||
-            (route->rtm_family != AF_INET && route->rtm_family != AF_INET6))
+        if (route->rtm_dst_len != 0 || route->rtm_type != RTN_UNICAST
+            || (route->rtm_family != AF_INET && route->rtm_family != AF_INET6))
             return;
         uint32_t table = route->rtm_table;
         int oif = 0;
@@ -292,8 +286,8 @@ std::string SubnetMask(int prefixLength)
 {
     const int bits = std::clamp(prefixLength, 0, 32);
     const uint32_t mask = bits == 0 ? 0 : 0xFFFFFFFFu << (32 - bits);
-    return std::to_string(mask >> 24) + "." + std::to_string((mask >> 16) & 0xFF) + "." +
-           std::to_string((mask >> 8) & 0xFF) + "." + std::to_string(mask & 0xFF);
+    return std::to_string(mask >> 24) + "." + std::to_string((mask >> 16) & 0xFF) + "."
+        + std::to_string((mask >> 8) & 0xFF) + "." + std::to_string(mask & 0xFF);
 }
 
 std::vector<InterfaceInfo> ReadKernelInterfaces()

@@ -62,8 +62,8 @@ ResolverConfig LoadResolverConfig(const std::string& root)
         return ResolverConfig{};
     ResolverConfig config = ParseResolvConf(text);
     config.source = etcPath;
-    const bool onlyStub = !config.nameServers.empty() &&
-                          std::all_of(config.nameServers.begin(), config.nameServers.end(), IsLocalStub);
+    const bool onlyStub =
+        !config.nameServers.empty() && std::all_of(config.nameServers.begin(), config.nameServers.end(), IsLocalStub);
     std::string upstreamText;
     if (onlyStub && ReadText(root + upstreamPath, upstreamText)) {
         const ResolverConfig upstream = ParseResolvConf(upstreamText);

@@ -72,21 +72,11 @@ void AppendEscaped(std::string& out, std::string_view bytes, bool json)
             continue;
         }
         switch (cp) {
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '"':
-            out += "\\\"";
-            break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
         default:
             if (cp < 0x20 || cp == 0x7F) {
                 if (json) {

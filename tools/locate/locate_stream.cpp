@@ -10,7 +10,8 @@
 
 namespace quorvane {
 
-Locate::Locate(const std::string& databasePath, LocateFormat format) : locator_(databasePath), format_(format) {}
+Locate::Locate(const std::string& databasePath, LocateFormat format) : locator_(databasePath), format_(format)
+{}
 
 void Locate::AppendRange(std::string& out, const Location& at) const
 {

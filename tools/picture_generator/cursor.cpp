@@ -15,8 +15,7 @@ void Fill(Mask& m, QRect r, int corners)
 {
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
-            const bool corner = (x == r.left() || x == r.right())
-                && (corners & kRoundTop) && y == r.top();
+            const bool corner = (x == r.left() || x == r.right()) && (corners & kRoundTop) && y == r.top();
             if (!corner)
                 m[y][x] = true;
         }
@@ -34,15 +33,15 @@ QImage PointingHandCursor()
     Mask hand{};
     // Rectangles include both corners; the index finger's rounded top puts
     // its first row at x 6..9, so the hot spot (7, 1) is the fingertip.
-    Fill(hand, QRect(QPoint(5, 1), QPoint(10, 16)), kRoundTop);    // index finger
-    Fill(hand, QRect(QPoint(10, 7), QPoint(14, 16)), kRoundTop);   // middle finger, folded
-    Fill(hand, QRect(QPoint(14, 8), QPoint(18, 16)), kRoundTop);   // ring finger
+    Fill(hand, QRect(QPoint(5, 1), QPoint(10, 16)), kRoundTop);  // index finger
+    Fill(hand, QRect(QPoint(10, 7), QPoint(14, 16)), kRoundTop);  // middle finger, folded
+    Fill(hand, QRect(QPoint(14, 8), QPoint(18, 16)), kRoundTop);  // ring finger
     Fill(hand, QRect(QPoint(18, 10), QPoint(22, 16)), kRoundTop);  // little finger
-    Fill(hand, QRect(QPoint(0, 11), QPoint(5, 16)), kRoundTop);    // thumb
-    Fill(hand, QRect(QPoint(1, 16), QPoint(5, 18)), kSquare);      // ball of the thumb,
-    Fill(hand, QRect(QPoint(3, 18), QPoint(5, 20)), kSquare);      // narrowing to the wrist
-    Fill(hand, QRect(QPoint(5, 14), QPoint(22, 22)), kSquare);     // palm
-    Fill(hand, QRect(QPoint(6, 22), QPoint(21, 27)), kSquare);     // cuff
+    Fill(hand, QRect(QPoint(0, 11), QPoint(5, 16)), kRoundTop);  // thumb
+    Fill(hand, QRect(QPoint(1, 16), QPoint(5, 18)), kSquare);  // ball of the thumb,
+    Fill(hand, QRect(QPoint(3, 18), QPoint(5, 20)), kSquare);  // narrowing to the wrist
+    Fill(hand, QRect(QPoint(5, 14), QPoint(22, 22)), kSquare);  // palm
+    Fill(hand, QRect(QPoint(6, 22), QPoint(21, 27)), kSquare);  // cuff
 
     Mask ink{};  // outline pixels
     for (int y = 0; y < kCursorSize; ++y)

@@ -7,7 +7,7 @@
 namespace quorvane::pictures {
 
 struct Typefaces {
-    QString sans;    // DejaVu Sans
+    QString sans;  // DejaVu Sans
     QString narrow;  // Liberation Sans, for the menu captions that must fit their hot areas
 };
 

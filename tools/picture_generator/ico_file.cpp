@@ -49,7 +49,7 @@ QByteArray IcoFile(const std::vector<QImage>& images)
         out.append(char(img.height() & 0xFF));
         out.append(char(0));  // no palette
         out.append(char(0));
-        Put16(out, 1);   // planes
+        Put16(out, 1);  // planes
         Put16(out, 32);  // bits per pixel
         Put32(out, pngs.back().size());
         Put32(out, offset);

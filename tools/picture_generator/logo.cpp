@@ -76,9 +76,8 @@ QImage WindowIcon(int size)
                         "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK", ".KKKKKKKKKKKKKK.", "..KKKKKKKKKKKK.."},
                        ink);
         PaintPixelRows(img, 2, 2,
-                       {"....OWWO....", "..OOWOOWOO..", ".OOWOOOOWOO.", ".OOWOOOOWOO.", "OOOWOOOOWOOO",
-                        "OOOWOOOOWOOO", "WWWWWWWWWWWW", "OOOWOOOOWOOO", ".OOWOOOOWOO.", ".OOWOOOOWOO.",
-                        "..OOWOOWOO..", "....OWWO...."},
+                       {"....OWWO....", "..OOWOOWOO..", ".OOWOOOOWOO.", ".OOWOOOOWOO.", "OOOWOOOOWOOO", "OOOWOOOOWOOO",
+                        "WWWWWWWWWWWW", "OOOWOOOOWOOO", ".OOWOOOOWOO.", ".OOWOOOOWOO.", "..OOWOOWOO..", "....OWWO...."},
                        ink);
         return img;
     }

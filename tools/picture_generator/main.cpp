@@ -10,8 +10,8 @@
 #include "picture_generator/topojson.h"
 #include "picture_generator/world_map.h"
 
-#include <QCommandLineParser>
 #include <QBuffer>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>

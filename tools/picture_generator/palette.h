@@ -6,10 +6,10 @@
 
 namespace quorvane::pictures {
 
-constexpr QRgb kOrange = 0xFFF08A24;      // band, splash, logo globe
+constexpr QRgb kOrange = 0xFFF08A24;  // band, splash, logo globe
 constexpr QRgb kOrangeDark = 0xFFB85F12;  // band edge, accents
 constexpr QRgb kOrangePale = 0xFFFFE2C2;  // quiet text on orange
-constexpr QRgb kGreyDark = 0xFF3A3F45;    // surround, logo tile
+constexpr QRgb kGreyDark = 0xFF3A3F45;  // surround, logo tile
 constexpr QRgb kGreyMid = 0xFF5B626B;
 constexpr QRgb kGreyLight = 0xFFD5D9DE;
 constexpr QRgb kWhite = 0xFFFFFFFF;

@@ -11,8 +11,9 @@ void BlendPixel(QImage& img, int x, int y, QRgb ink, double amount)
 {
     const QRgb old = img.pixel(x, y);
     const auto mix = [amount](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * amount)); };
-    img.setPixel(x, y, qRgba(mix(qRed(old), qRed(ink)), mix(qGreen(old), qGreen(ink)), mix(qBlue(old), qBlue(ink)),
-                             qAlpha(old)));
+    img.setPixel(
+        x, y,
+        qRgba(mix(qRed(old), qRed(ink)), mix(qGreen(old), qGreen(ink)), mix(qBlue(old), qBlue(ink)), qAlpha(old)));
 }
 
 void PaintPixelRows(QImage& img, int left, int top, const PixelRows& rows, const std::map<char, QRgb>& colors)

@@ -10,18 +10,15 @@ const std::map<char, QRgb>& Ink()
 {
     static const std::map<char, QRgb> ink = {
         {'K', 0xFF2B3036},  // outline
-        {'W', kWhite},
-        {'L', 0xFFDDE1E5},  // paper shade
+        {'W', kWhite},     {'L', 0xFFDDE1E5},  // paper shade
         {'G', 0xFF8C939B},  // paper edge
-        {'D', kGreyMid},    // links, text lines
+        {'D', kGreyMid},  // links, text lines
         {'B', 0xFF2F74C8},  // blue
         {'b', 0xFF9CCBF2},  // light blue, glass
         {'N', 0xFF1F4F8F},  // dark blue
         {'E', 0xFF43A84F},  // green
         {'e', 0xFF237A33},  // dark green
-        {'O', kOrange},
-        {'o', kOrangeDark},
-        {'R', 0xFFD8443A},  // red
+        {'O', kOrange},    {'o', kOrangeDark}, {'R', 0xFFD8443A},  // red
     };
     return ink;
 }
@@ -34,12 +31,8 @@ QImage FromRows(const PixelRows& rows)
 }
 
 const PixelRows kMagnifierHandle = {
-    "....KKKKKooK....",
-    ".........KOoK...",
-    "..........KOoK..",
-    "...........KOoK.",
-    "............KOoK",
-    ".............KKK",
+    "....KKKKKooK....", ".........KOoK...", "..........KOoK..",
+    "...........KOoK.", "............KOoK", ".............KKK",
 };
 
 }  // namespace

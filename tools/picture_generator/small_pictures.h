@@ -10,10 +10,10 @@ namespace quorvane::pictures {
 constexpr int kSmallPictureSize = 16;
 
 QImage GlobeAndSheetPicture();  // IP configuration and GPS buttons
-QImage MagnifierPicture();      // locate an address
-QImage ArrowsApartPicture();    // trace
-QImage NetworkNodesPicture();   // ping
-QImage TreeBoxesPicture();      // link to the trace page
+QImage MagnifierPicture();  // locate an address
+QImage ArrowsApartPicture();  // trace
+QImage NetworkNodesPicture();  // ping
+QImage TreeBoxesPicture();  // link to the trace page
 QImage MagnifierPlusPicture();  // link to the GPS page
 
 }  // namespace quorvane::pictures

@@ -1,7 +1,6 @@
 #include "picture_generator/world_map.h"
 
 #include "picture_generator/continuous_ring.h"
-
 #include "picture_generator/palette.h"
 #include "picture_generator/pixels.h"
 
@@ -31,7 +30,7 @@ bool OnFrame(const QPointF& a, const QPointF& b)
 
 struct Point {
     QPointF lonLat;  // longitude unwrapped: it may leave -180..180
-    bool coast;      // the edge that ends here is a coastline
+    bool coast;  // the edge that ends here is a coastline
 };
 
 // Some rings cross the antimeridian: longitudes are made continuous, so a
@@ -81,7 +80,10 @@ void DrawLand(QPainter& p, const std::vector<Polygon>& land)
 }
 
 // Dashes of three pixels on, three off, starting on each line's first pixel.
-bool DashOn(int along) { return along % 6 < 3; }
+bool DashOn(int along)
+{
+    return along % 6 < 3;
+}
 
 void DrawGrid(QImage& img)
 {

@@ -15,8 +15,14 @@ constexpr int kMapHeight = 360;
 constexpr int kGridStepDegrees = 30;
 
 // Pixel column of a longitude and row of a latitude (whole degrees).
-constexpr int MapColumn(int longitude) { return 360 + 2 * longitude; }
-constexpr int MapRow(int latitude) { return 180 - 2 * latitude; }
+constexpr int MapColumn(int longitude)
+{
+    return 360 + 2 * longitude;
+}
+constexpr int MapRow(int latitude)
+{
+    return 180 - 2 * latitude;
+}
 
 QImage DrawWorldMap(const std::vector<Polygon>& land, const Typefaces& type);
 

@@ -1,7 +1,6 @@
 #include "ping/echo_reply.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <cstdlib>
 #include <map>

@@ -9,14 +9,14 @@ namespace quorvane::tools {
 // What one line of the system ping says about an echo.
 struct EchoLine {
     enum class Kind {
-        Other,       // banner, statistics, blank
-        Reply,       // the echo came back
+        Other,  // banner, statistics, blank
+        Reply,  // the echo came back
         ErrorReply,  // a router or the target answered with an error (unreachable, TTL exceeded...)
         LocalError,  // the request could not be sent
     };
     Kind kind = Kind::Other;
     std::string from;
-    int bytes = 0;   // data bytes, without the 8-byte ICMP header
+    int bytes = 0;  // data bytes, without the 8-byte ICMP header
     int ttl = 0;
     std::optional<double> roundTripMs;  // absent when the data is too small to carry a time stamp
     std::string message;

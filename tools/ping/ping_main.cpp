@@ -8,9 +8,9 @@
 #include "ping/ping_statistics.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string>
-#include <csignal>
 #include <vector>
 
 using namespace quorvane::tools;
@@ -50,8 +50,9 @@ std::vector<std::string> EchoCommand(const ParsedOptions& options, const Resolve
 {
     const uint64_t size = options.ValueOr("l", 32);
     const uint64_t timeoutMs = options.ValueOr("w", 4000);
-    std::vector<std::string> argv = {kSystemPing, host.isIPv6 ? "-6" : "-4", "-n", "-c", "1", "-W",
-                                     SecondsArgument(timeoutMs), "-s", std::to_string(size)};
+    std::vector<std::string> argv = {
+        kSystemPing, host.isIPv6 ? "-6" : "-4", "-n", "-c", "1", "-W", SecondsArgument(timeoutMs),
+        "-s",        std::to_string(size)};
     if (options.values.contains("i")) {
         argv.push_back("-t");
         argv.push_back(std::to_string(options.values.at("i")));
@@ -83,8 +84,8 @@ int main(int argc, char** argv)
     auto nextSend = std::chrono::steady_clock::now();
     for (uint64_t echo = 0; (untilStopped || echo < count) && !StopRequested(); ++echo) {
         // One request a second; a timed-out echo has waited long enough already.
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
-            nextSend - std::chrono::steady_clock::now());
+        const auto wait =
+            std::chrono::duration_cast<std::chrono::milliseconds>(nextSend - std::chrono::steady_clock::now());
         if (wait.count() > 0 && !SleepUnlessStopped(static_cast<int>(wait.count())))
             break;
         nextSend = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -102,8 +103,7 @@ int main(int argc, char** argv)
             const EchoLine parsed = ParseEchoLine(line);
             if (parsed.kind == EchoLine::Kind::LocalError && localError.empty())
                 localError = parsed.message;
-            else if ((parsed.kind == EchoLine::Kind::Reply || parsed.kind == EchoLine::Kind::ErrorReply) &&
-                     !outcome)
+            else if ((parsed.kind == EchoLine::Kind::Reply || parsed.kind == EchoLine::Kind::ErrorReply) && !outcome)
                 outcome = parsed;
         });
         child.Wait();

@@ -31,14 +31,14 @@ std::vector<std::string> PingStatistics::Summary(const std::string& address) con
     std::vector<std::string> lines = {
         "",
         "Ping statistics for " + address + ":",
-        "    Packets: Sent = " + std::to_string(sent_) + ", Received = " + std::to_string(received_) +
-            ", Lost = " + std::to_string(lost) + " (" + std::to_string(lossPercent) + "% loss),",
+        "    Packets: Sent = " + std::to_string(sent_) + ", Received = " + std::to_string(received_)
+            + ", Lost = " + std::to_string(lost) + " (" + std::to_string(lossPercent) + "% loss),",
     };
     if (timed_ > 0) {
         const long long averageMs = static_cast<long long>(std::floor(totalMs_ / static_cast<double>(timed_)));
         lines.push_back("Approximate round trip times in milli-seconds:");
-        lines.push_back("    Minimum = " + std::to_string(minimumMs_) + "ms, Maximum = " + std::to_string(maximumMs_) +
-                        "ms, Average = " + std::to_string(averageMs) + "ms");
+        lines.push_back("    Minimum = " + std::to_string(minimumMs_) + "ms, Maximum = " + std::to_string(maximumMs_)
+                        + "ms, Average = " + std::to_string(averageMs) + "ms");
     }
     return lines;
 }

@@ -24,8 +24,8 @@ std::optional<double> Number(const std::string& text)
 std::string NoteWords(const std::string& note)
 {
     static const std::map<std::string, std::string> words = {
-        {"!H", "host unreachable"},      {"!N", "network unreachable"},   {"!P", "protocol unreachable"},
-        {"!S", "source route failed"},   {"!F", "fragmentation needed"},  {"!X", "communication prohibited"},
+        {"!H", "host unreachable"},          {"!N", "network unreachable"},  {"!P", "protocol unreachable"},
+        {"!S", "source route failed"},       {"!F", "fragmentation needed"}, {"!X", "communication prohibited"},
         {"!V", "host precedence violation"}, {"!C", "precedence cut-off"},
     };
     const auto known = words.find(note);

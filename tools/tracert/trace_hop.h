@@ -11,10 +11,10 @@ namespace quorvane::tools {
 struct TraceHop {
     struct Probe {
         std::optional<double> roundTripMs;  // absent: no answer in time
-        std::string note;                   // "!H", "!N"... the answer was an error
+        std::string note;  // "!H", "!N"... the answer was an error
     };
     struct Host {
-        std::string name;     // empty when names are not looked up
+        std::string name;  // empty when names are not looked up
         std::string address;
     };
     int number = 0;

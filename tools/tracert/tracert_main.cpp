@@ -16,22 +16,17 @@ namespace {
 
 constexpr const char* kSystemTraceroute = "/usr/bin/traceroute";
 
-constexpr const char* kUsage =
-    "Usage: tracert [-d] [-h maximum_hops] [-w timeout] [-4 | -6] host\n"
-    "\n"
-    "Options (also written with '/'):\n"
-    "    -d              Show addresses only, without looking up names.\n"
-    "    -h maximum_hops Largest number of hops to search, 1 to 255 (default 30).\n"
-    "    -w timeout      Time to wait for each reply, in milliseconds (default 4000).\n"
-    "    -4              Use IPv4 only.\n"
-    "    -6              Use IPv6 only.\n";
+constexpr const char* kUsage = "Usage: tracert [-d] [-h maximum_hops] [-w timeout] [-4 | -6] host\n"
+                               "\n"
+                               "Options (also written with '/'):\n"
+                               "    -d              Show addresses only, without looking up names.\n"
+                               "    -h maximum_hops Largest number of hops to search, 1 to 255 (default 30).\n"
+                               "    -w timeout      Time to wait for each reply, in milliseconds (default 4000).\n"
+                               "    -4              Use IPv4 only.\n"
+                               "    -6              Use IPv6 only.\n";
 
 const std::vector<OptionRule> kOptions = {
-    {"d"},
-    {"h", true, 1, 255},
-    {"w", true, 1, 2147483000ULL},
-    {"4"},
-    {"6"},
+    {"d"}, {"h", true, 1, 255}, {"w", true, 1, 2147483000ULL}, {"4"}, {"6"},
 };
 
 void UnknownHost(const std::string& target)

@@ -7,6 +7,7 @@
 #include "controls/button/shape.h"
 
 #include <QApplication>
+
 #include <benchmark/benchmark.h>
 
 using namespace quorvane;

@@ -16,9 +16,10 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
-#include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 using namespace quorvane;
 

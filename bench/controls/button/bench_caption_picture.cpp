@@ -7,13 +7,17 @@
 #include "controls/button/draw_picture.h"
 
 #include <QImage>
+
 #include <benchmark/benchmark.h>
 
 using namespace quorvane;
 
 namespace {
 
-QFont Font() { return QFont(QStringLiteral("Liberation Sans"), 8); }
+QFont Font()
+{
+    return QFont(QStringLiteral("Liberation Sans"), 8);
+}
 
 PictureRef Square(int side)
 {

@@ -7,12 +7,12 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <benchmark/benchmark.h>
-
-#include <string>
 
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
+
+#include <benchmark/benchmark.h>
 
 using namespace quorvane;
 
@@ -28,8 +28,7 @@ void BM_RunnerIntoCountingHandler(benchmark::State& state)
 {
     ReadOutput runner;
     long long received = 0;
-    QObject::connect(&runner, &ReadOutput::GotChunk, &runner,
-                     [&](QString& chunk, bool&) { received += chunk.size(); });
+    QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [&](QString& chunk, bool&) { received += chunk.size(); });
     runner.SetCommand(EmitCommand());
     for (auto _ : state) {
         received = 0;
@@ -68,13 +67,22 @@ void PlainReads(benchmark::State& state, size_t size, bool yieldEach)
     state.SetBytesProcessed(state.iterations() * OutputBytes);
 }
 
-void BM_Plain256ByteReads(benchmark::State& state) { PlainReads(state, 256, false); }
+void BM_Plain256ByteReads(benchmark::State& state)
+{
+    PlainReads(state, 256, false);
+}
 BENCHMARK(BM_Plain256ByteReads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Plain256ByteReadsYieldingEach(benchmark::State& state) { PlainReads(state, 256, true); }
+void BM_Plain256ByteReadsYieldingEach(benchmark::State& state)
+{
+    PlainReads(state, 256, true);
+}
 BENCHMARK(BM_Plain256ByteReadsYieldingEach)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Plain64KiBReads(benchmark::State& state) { PlainReads(state, 65536, false); }
+void BM_Plain64KiBReads(benchmark::State& state)
+{
+    PlainReads(state, 65536, false);
+}
 BENCHMARK(BM_Plain64KiBReads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Our share of one block, without the pipe: decoding 256 bytes and raising GotChunk.
@@ -84,8 +92,7 @@ void BM_DecodeAndRaiseOneBlock(benchmark::State& state)
     Utf8Chunks decoder;
     ReadOutput runner;
     long long received = 0;
-    QObject::connect(&runner, &ReadOutput::GotChunk, &runner,
-                     [&](QString& chunk, bool&) { received += chunk.size(); });
+    QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [&](QString& chunk, bool&) { received += chunk.size(); });
     for (auto _ : state) {
         QString chunk = decoder.Decode(block.data(), block.size());
         bool last = false;

@@ -1,7 +1,6 @@
 // Child for bench_runner: writes N bytes of 80-column text to standard output in one write().
 #include <cstdlib>
 #include <string>
-
 #include <unistd.h>
 
 int main(int argc, char** argv)

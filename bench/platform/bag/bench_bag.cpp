@@ -4,15 +4,15 @@
 #include "platform/bag/form_data.h"
 
 #include <QImage>
+
 #include <benchmark/benchmark.h>
 
 using namespace quorvane;
 
 namespace {
 
-const char* const kKeys[] = {"BTYPE", "COLTYPE", "BCOL", "BCOLO", "FCOL", "FCOLO", "MCOL",
-                             "PICPOS", "FX", "CHECK", "VALUE", "SOFT", "NGREY", "UMCOL",
-                             "HAND", "FOCUSR", "ENAB"};
+const char* const kKeys[] = {"BTYPE", "COLTYPE", "BCOL", "BCOLO", "FCOL",  "FCOLO", "MCOL",   "PICPOS", "FX",
+                             "CHECK", "VALUE",   "SOFT", "NGREY", "UMCOL", "HAND",  "FOCUSR", "ENAB"};
 
 FormData SampleForm()
 {

@@ -11,13 +11,14 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 using namespace quorvane;
 
@@ -32,10 +33,10 @@ void PaintFace(Surface& s)
 {
     const ColorValue face = Rgb(212, 208, 200), light = Rgb(255, 255, 255), dark = Rgb(128, 128, 128);
     s.FillRect(Rect{0, 0, kWidth, kHeight}, face);
-    s.DrawLine(0, kHeight - 1, 0, 0, light);                    // left
-    s.DrawLine(0, 0, kWidth - 1, 0, light);                     // top
-    s.DrawLine(kWidth - 1, 0, kWidth - 1, kHeight - 1, dark);   // right
-    s.DrawLine(kWidth - 1, kHeight - 1, -1, kHeight - 1, dark); // bottom
+    s.DrawLine(0, kHeight - 1, 0, 0, light);  // left
+    s.DrawLine(0, 0, kWidth - 1, 0, light);  // top
+    s.DrawLine(kWidth - 1, 0, kWidth - 1, kHeight - 1, dark);  // right
+    s.DrawLine(kWidth - 1, kHeight - 1, -1, kHeight - 1, dark);  // bottom
     s.SetTextColor(0);
     s.DrawText(kCaption, Rect{1, 6, kWidth - 2, kHeight - 2}, kTextCenter | kTextWordWrap);
 }

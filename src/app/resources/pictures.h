@@ -10,17 +10,17 @@ class QString;
 
 namespace quorvane::pictures {
 
-inline constexpr char kWorldMap[] = ":/pictures/world_map.png";    // 721 x 360, the GPS page's map
+inline constexpr char kWorldMap[] = ":/pictures/world_map.png";  // 721 x 360, the GPS page's map
 inline constexpr char kBackground[] = ":/pictures/background.png";  // 780 x 590, band, menu and panel
-inline constexpr char kSplash[] = ":/pictures/splash.png";          // 502 x 271
+inline constexpr char kSplash[] = ":/pictures/splash.png";  // 502 x 271
 inline constexpr char kWindowIconFile[] = ":/pictures/window_icon.ico";  // every size in one file
 
 // 16 x 16, transparent outside the drawing.
 inline constexpr char kGlobeAndSheet[] = ":/pictures/globe_sheet.png";  // GPS and IP configuration buttons
-inline constexpr char kMagnifier[] = ":/pictures/magnifier.png";        // locate button
-inline constexpr char kArrowsApart[] = ":/pictures/arrows_apart.png";   // trace button
-inline constexpr char kNetworkNodes[] = ":/pictures/network_nodes.png"; // ping button
-inline constexpr char kTreeBoxes[] = ":/pictures/tree_boxes.png";       // link to the trace page
+inline constexpr char kMagnifier[] = ":/pictures/magnifier.png";  // locate button
+inline constexpr char kArrowsApart[] = ":/pictures/arrows_apart.png";  // trace button
+inline constexpr char kNetworkNodes[] = ":/pictures/network_nodes.png";  // ping button
+inline constexpr char kTreeBoxes[] = ":/pictures/tree_boxes.png";  // link to the trace page
 inline constexpr char kMagnifierPlus[] = ":/pictures/magnifier_plus.png";  // link to the GPS page
 
 inline constexpr char kPointingHand[] = ":/pictures/pointing_hand.png";  // 32 x 32

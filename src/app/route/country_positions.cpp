@@ -17,8 +17,8 @@ std::map<QString, HopPlace> ReadCountryPositions(const std::string& databasePath
     };
     if (sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         fail(db ? sqlite3_errmsg(db) : "cannot open");
-    if (sqlite3_prepare_v2(db, "SELECT Code, Latitude, Longitude FROM CountryPosition", -1, &rows, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT Code, Latitude, Longitude FROM CountryPosition", -1, &rows, nullptr)
+        != SQLITE_OK)
         fail(sqlite3_errmsg(db));
 
     std::map<QString, HopPlace> positions;

@@ -46,10 +46,10 @@ std::vector<Rect> LabelBoxes(const Surface& map, const RouteLayout& layout)
         };
         Rect chosen = candidates[0];
         for (const Rect& candidate : candidates) {
-            const bool onMap = candidate.left >= 0 && candidate.top >= 0 && candidate.right <= map.Width() &&
-                               candidate.bottom <= map.Height();
-            if (onMap && std::none_of(taken.begin(), taken.end(),
-                                      [&](const Rect& t) { return overlaps(candidate, t); })) {
+            const bool onMap = candidate.left >= 0 && candidate.top >= 0 && candidate.right <= map.Width()
+                && candidate.bottom <= map.Height();
+            if (onMap
+                && std::none_of(taken.begin(), taken.end(), [&](const Rect& t) { return overlaps(candidate, t); })) {
                 chosen = candidate;
                 break;
             }
@@ -79,10 +79,10 @@ void DrawRoute(Surface& map, const RouteLayout& layout)
         // A one-pixel halo keeps the numbers readable over land, sea and lines.
         map.SetTextColor(kLabelHalo);
         for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-            map.DrawText(marker.label,
-                         Rect{box.left + offset.x(), box.top + offset.y(), box.right + offset.x(),
-                              box.bottom + offset.y()},
-                         kLabelFlags);
+            map.DrawText(
+                marker.label,
+                Rect{box.left + offset.x(), box.top + offset.y(), box.right + offset.x(), box.bottom + offset.y()},
+                kLabelFlags);
         map.SetTextColor(kLabelText);
         map.DrawText(marker.label, box, kLabelFlags);
     }

@@ -32,8 +32,7 @@ QString HopLabel(const std::vector<int>& hops)
         size_t end = i;
         while (end + 1 < hops.size() && hops[end + 1] == hops[end] + 1)
             ++end;
-        runs << (end == i ? QString::number(hops[i])
-                          : QStringLiteral("%1\u2013%2").arg(hops[i]).arg(hops[end]));
+        runs << (end == i ? QString::number(hops[i]) : QStringLiteral("%1\u2013%2").arg(hops[i]).arg(hops[end]));
         i = end + 1;
     }
     return runs.join(QStringLiteral(", "));

@@ -25,9 +25,9 @@ struct LocatedHop {
 
 struct RouteMarker {
     QString code;
-    QPoint pixel;           // map pixel of the country's position
+    QPoint pixel;  // map pixel of the country's position
     std::vector<int> hops;  // ascending
-    QString label;          // HopLabel(hops)
+    QString label;  // HopLabel(hops)
 };
 
 struct RouteSegment {
@@ -36,7 +36,7 @@ struct RouteSegment {
 };
 
 struct RouteLayout {
-    std::vector<RouteMarker> markers;    // in the order their countries are first reached
+    std::vector<RouteMarker> markers;  // in the order their countries are first reached
     std::vector<RouteSegment> segments;  // in hop order
 };
 

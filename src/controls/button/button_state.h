@@ -4,9 +4,9 @@
 
 #include "controls/button/color_scheme.h"
 #include "controls/button/enums.h"
-#include "platform/colors.h"
 #include "platform/bag/font_object.h"
 #include "platform/bag/picture.h"
+#include "platform/colors.h"
 #include "platform/surface/rect.h"
 
 #include <QString>
@@ -30,7 +30,7 @@ struct ButtonProperties {
     ColorValue foreOver = 0;
     ColorValue maskColor = 0;
     int16_t mousePointer = 0;  // pointer shape number
-    PictureRef mouseIcon;      // custom pointer; null or empty: none
+    PictureRef mouseIcon;  // custom pointer; null or empty: none
     PictureRef pictureNormal;  // null: no picture
     PictureRef pictureOver;
     bool useMaskColor = false;

@@ -7,7 +7,10 @@ namespace quorvane {
 
 namespace {
 
-int32_t Sat(int64_t v) { return SaturateToInt32(v); }
+int32_t Sat(int64_t v)
+{
+    return SaturateToInt32(v);
+}
 
 }  // namespace
 

@@ -36,8 +36,8 @@ struct ColorSchemeInputs {
     ColorValue maskColor = 0;
     bool softBevel = false;
     ButtonType buttonType = ButtonType::DoubleBevel;
-    QPalette system;             // the desktop's colours, read through TranslateColor
-    ColorValue parentBack = 0;   // direct colours the parent paints with now
+    QPalette system;  // the desktop's colours, read through TranslateColor
+    ColorValue parentBack = 0;  // direct colours the parent paints with now
     ColorValue parentText = 0;
 };
 

@@ -2,8 +2,8 @@
 // A picture composed onto a surface pixel by pixel: mask-colour
 // transparency, single-colour silhouettes, greyscale and a faded blend.
 
-#include "platform/colors.h"
 #include "platform/bag/picture.h"
+#include "platform/colors.h"
 #include "platform/surface/surface.h"
 
 #include <cstdint>
@@ -14,7 +14,10 @@ namespace quorvane {
 // one, or any other that would be negative as a signed 32-bit number) means
 // none, so the unsigned colour type holds it.
 inline constexpr ColorValue kNoTint = 0xFFFFFFFFu;
-constexpr bool HasTint(ColorValue tint) { return (tint & 0x80000000u) == 0; }
+constexpr bool HasTint(ColorValue tint)
+{
+    return (tint & 0x80000000u) == 0;
+}
 
 struct ComposeOptions {
     // Background of icons (their transparent parts), and the colour left out

@@ -21,8 +21,7 @@ ColorValue Shift(const ButtonState& state, ColorValue colour, int32_t amount, bo
 
 bool UsesBrightFace(ButtonType type)
 {
-    return type == ButtonType::RoundedGradient || type == ButtonType::RoundedBevel ||
-           type == ButtonType::ShadedPanel;
+    return type == ButtonType::RoundedGradient || type == ButtonType::RoundedBevel || type == ButtonType::ShadedPanel;
 }
 
 }  // namespace
@@ -37,8 +36,8 @@ void DrawCaptionEffect(Surface& surface, const ButtonState& state, const Rect& r
     ColorValue base = c.faceColor;
     if (UsesBrightFace(type))
         base = c.brightFaceColor;
-    else if (state.lastState == 0 && state.hovering && state.props.colorScheme != ColorScheme::CustomColors &&
-             type == ButtonType::HotHighlight)
+    else if (state.lastState == 0 && state.hovering && state.props.colorScheme != ColorScheme::CustomColors
+             && type == ButtonType::HotHighlight)
         base = c.selectLightColor;  // the hover face of HotHighlight
 
     const bool engraved = effect == ToInt(SpecialEffect::Engraved);
@@ -74,12 +73,8 @@ void DrawCaption(Surface& surface, const ButtonState& state, const CaptionLayout
         Draw(surface, state, moved, c.highlightColor);
         Draw(surface, state, up, c.shadowColor);
         break;
-    case kCaptionFlat:
-        Draw(surface, state, up, c.shadowColor);
-        break;
-    case kCaptionGradient:
-        Draw(surface, state, up, Shift(state, c.brightFaceColor, -104, true));
-        break;
+    case kCaptionFlat: Draw(surface, state, up, c.shadowColor); break;
+    case kCaptionGradient: Draw(surface, state, up, Shift(state, c.brightFaceColor, -104, true)); break;
     case kCaptionEmbossedFace:
         Draw(surface, state, moved, c.highlightColor);
         Draw(surface, state, up, c.faceColor);

@@ -14,14 +14,14 @@ namespace quorvane {
 
 // Caption states a look asks for.
 enum CaptionState : int32_t {
-    kCaptionNormal = 0,        // textColor
-    kCaptionHover = 1,         // textOverColor
-    kCaptionPressed = 2,       // one pixel right and down
-    kCaptionEmbossed = 3,      // disabled: highlight copy below-right, shadow text on top
-    kCaptionFlat = 4,          // disabled: shadowColor only
-    kCaptionGradient = 5,      // disabled: a grey from brightFaceColor
+    kCaptionNormal = 0,  // textColor
+    kCaptionHover = 1,  // textOverColor
+    kCaptionPressed = 2,  // one pixel right and down
+    kCaptionEmbossed = 3,  // disabled: highlight copy below-right, shadow text on top
+    kCaptionFlat = 4,  // disabled: shadowColor only
+    kCaptionGradient = 5,  // disabled: a grey from brightFaceColor
     kCaptionEmbossedFace = 6,  // disabled: highlight copy, face-coloured text on top
-    kCaptionShaded = 7,        // pressed: dark copy below-right, highlight text on top
+    kCaptionShaded = 7,  // pressed: dark copy below-right, highlight text on top
 };
 
 // Draws state.props.caption in `captionState` at the rectangles of `layout`

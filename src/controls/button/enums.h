@@ -54,10 +54,22 @@ std::string_view ColorSchemeName(ColorScheme v);
 std::string_view PicturePositionName(PicturePosition v);
 std::string_view SpecialEffectName(SpecialEffect v);
 
-constexpr int32_t ToInt(ButtonType v) { return static_cast<int32_t>(v); }
-constexpr int32_t ToInt(ColorScheme v) { return static_cast<int32_t>(v); }
-constexpr int32_t ToInt(PicturePosition v) { return static_cast<int32_t>(v); }
-constexpr int32_t ToInt(SpecialEffect v) { return static_cast<int32_t>(v); }
+constexpr int32_t ToInt(ButtonType v)
+{
+    return static_cast<int32_t>(v);
+}
+constexpr int32_t ToInt(ColorScheme v)
+{
+    return static_cast<int32_t>(v);
+}
+constexpr int32_t ToInt(PicturePosition v)
+{
+    return static_cast<int32_t>(v);
+}
+constexpr int32_t ToInt(SpecialEffect v)
+{
+    return static_cast<int32_t>(v);
+}
 
 // Mouse pointer shape numbers with a meaning of their own; the others pass
 // through to the surface.

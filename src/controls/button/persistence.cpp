@@ -6,7 +6,10 @@ namespace key = button_key;
 
 namespace {
 
-QString K(const char* key) { return QString::fromLatin1(key); }
+QString K(const char* key)
+{
+    return QString::fromLatin1(key);
+}
 
 }  // namespace
 

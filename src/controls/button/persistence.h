@@ -11,9 +11,9 @@ namespace quorvane {
 
 // Load defaults that depend on the moment of loading.
 struct ButtonLoadDefaults {
-    FontRef currentFont;            // the surface's current font
-    ColorValue systemFace = 0;      // system colour 15 as a direct colour
-    ColorValue systemText = 0;      // system colour 18 as a direct colour
+    FontRef currentFont;  // the surface's current font
+    ColorValue systemFace = 0;  // system colour 15 as a direct colour
+    ColorValue systemText = 0;  // system colour 18 as a direct colour
 };
 
 // Every key read with its default. `handPointer` is the stored value; the

@@ -7,7 +7,10 @@
 namespace quorvane {
 
 // A picture object that holds an image.
-inline bool HasPicture(const PictureRef& p) { return p && !p->IsEmpty(); }
+inline bool HasPicture(const PictureRef& p)
+{
+    return p && !p->IsEmpty();
+}
 
 // The size of PictureNormal in pixels; 0 x 0 when there is none. PictureOver
 // is always drawn at this size.

@@ -10,24 +10,10 @@ namespace {
 
 // '#' outline, '.' fill, ' ' see-through; the fingertip is the hot spot.
 constexpr std::array<const char*, 18> kHand = {
-    "     ##         ",
-    "    #..#        ",
-    "    #..#        ",
-    "    #..#        ",
-    "    #..###      ",
-    "    #..#..###   ",
-    "    #..#..#..## ",
-    " ## #..#..#..#.#",
-    "#..##........#.#",
-    "#...#..........#",
-    " #.............#",
-    "  #............#",
-    "  #...........# ",
-    "   #..........# ",
-    "   #.........#  ",
-    "    #........#  ",
-    "    #........#  ",
-    "    ##########  ",
+    "     ##         ", "    #..#        ", "    #..#        ", "    #..#        ", "    #..###      ",
+    "    #..#..###   ", "    #..#..#..## ", " ## #..#..#..#.#", "#..##........#.#", "#...#..........#",
+    " #.............#", "  #............#", "  #...........# ", "   #..........# ", "   #.........#  ",
+    "    #........#  ", "    #........#  ", "    ##########  ",
 };
 constexpr int kHandHotX = 5;
 constexpr int kHandHotY = 0;
@@ -87,8 +73,7 @@ QCursor CursorFor(int16_t shape, const PictureRef& custom, bool* isDefault)
             return QCursor(pix);  // icons point from their centre
         }
         break;
-    default:
-        break;
+    default: break;
     }
     *isDefault = true;
     return QCursor();

@@ -18,8 +18,8 @@ Rect Box(int32_t x, int32_t y, int32_t width, int32_t height)
 
 ButtonPrimitives::Context ButtonPrimitives::ContextOf(const ButtonState& s)
 {
-    return Context{s.geom.clientWidth, s.geom.clientHeight, s.geom.innerRect, s.props.softBevel,
-                   s.props.showFocusRect, s.hasFocus, s.colors.textColor};
+    return Context{s.geom.clientWidth,    s.geom.clientHeight, s.geom.innerRect,  s.props.softBevel,
+                   s.props.showFocusRect, s.hasFocus,          s.colors.textColor};
 }
 
 void ButtonPrimitives::DrawRect(int32_t x, int32_t y, int32_t width, int32_t height, ColorValue colour,

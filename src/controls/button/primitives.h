@@ -31,8 +31,7 @@ public:
     // Filled, or a one-pixel border just inside the box.
     void DrawRect(int32_t x, int32_t y, int32_t width, int32_t height, ColorValue colour, bool outlineOnly);
     // Two-pixel outline inside the box, filled inside it.
-    void DrawEllipse(int32_t x, int32_t y, int32_t width, int32_t height, ColorValue penColour,
-                     ColorValue fillColour);
+    void DrawEllipse(int32_t x, int32_t y, int32_t width, int32_t height, ColorValue penColour, ColorValue fillColour);
     // The end point stays unpainted.
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ColorValue colour);
     // Outer pair colour1 (left, top) / colour2 (right, bottom); inner pair

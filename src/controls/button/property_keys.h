@@ -32,10 +32,11 @@ inline constexpr char kValue[] = "VALUE";
 
 // The persisted keys, in saving order.
 inline constexpr const char* kSaved[] = {
-    kButtonType, kCaption,      kEnabled,        kFont,          kColorScheme, kShowFocusRect,
-    kBackColor,  kBackOver,     kForeColor,      kForeOver,      kMaskColor,   kMousePointer,
-    kMouseIcon,  kPictureNormal, kPictureOver,   kUseMaskColor,  kSoftBevel,   kPicturePosition,
-    kUseGreyscale, kSpecialEffect, kHandPointer, kCheckBoxBehaviour, kValue,
+    kButtonType,    kCaption,           kEnabled,         kFont,          kColorScheme,
+    kShowFocusRect, kBackColor,         kBackOver,        kForeColor,     kForeOver,
+    kMaskColor,     kMousePointer,      kMouseIcon,       kPictureNormal, kPictureOver,
+    kUseMaskColor,  kSoftBevel,         kPicturePosition, kUseGreyscale,  kSpecialEffect,
+    kHandPointer,   kCheckBoxBehaviour, kValue,
 };
 
 }  // namespace quorvane::button_key

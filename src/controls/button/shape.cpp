@@ -46,8 +46,7 @@ Region OutlineFor(ButtonType type, int32_t w, int32_t h)
         cut(w - 1, 1, 1);
         cut(w - 1, h - 2, 1);
         break;
-    default:
-        break;
+    default: break;
     }
     return outline;
 }

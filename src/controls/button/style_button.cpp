@@ -30,8 +30,7 @@ int32_t NextWindowId()
 namespace key = button_key;
 
 StyleButton::StyleButton(QWidget* parent, std::unique_ptr<ButtonRenderer> renderer)
-    : ControlWidget(parent),
-      renderer_(renderer ? std::move(renderer) : std::make_unique<ButtonRenderer>()),
+    : ControlWidget(parent), renderer_(renderer ? std::move(renderer) : std::make_unique<ButtonRenderer>()),
       hwnd_(NextWindowId())
 {
     st_.drawEnabled = true;
@@ -414,10 +413,22 @@ void StyleButton::SetValue(bool value)
 
 // --- Font properties ------------------------------------------------------------
 
-bool StyleButton::FontBold() const { return st_.props.font->Bold(); }
-bool StyleButton::FontItalic() const { return st_.props.font->Italic(); }
-bool StyleButton::FontUnderline() const { return st_.props.font->Underline(); }
-QString StyleButton::FontName() const { return st_.props.font->Name(); }
+bool StyleButton::FontBold() const
+{
+    return st_.props.font->Bold();
+}
+bool StyleButton::FontItalic() const
+{
+    return st_.props.font->Italic();
+}
+bool StyleButton::FontUnderline() const
+{
+    return st_.props.font->Underline();
+}
+QString StyleButton::FontName() const
+{
+    return st_.props.font->Name();
+}
 
 int16_t StyleButton::FontSize() const
 {

@@ -8,9 +8,9 @@
 #include "controls/button/button_renderer.h"
 #include "controls/button/button_state.h"
 #include "controls/button/pointer_probe.h"
+#include "platform/bag/property_bag.h"
 #include "platform/widget/control_site.h"
 #include "platform/widget/control_widget.h"
-#include "platform/bag/property_bag.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -210,8 +210,8 @@ private:
     QMetaObject::Connection accessKeyConnection_;
     std::unique_ptr<PointerProbe> probe_;
     Qt::MouseButton clickButton_ = Qt::NoButton;  // pressed inside: its release may click
-    bool afterDoubleClick_ = false;               // that press was a double click
-    bool awaitingMouseOut_ = false;               // from MouseOver until MouseOut
+    bool afterDoubleClick_ = false;  // that press was a double click
+    bool awaitingMouseOut_ = false;  // from MouseOver until MouseOut
 };
 
 }  // namespace quorvane

@@ -2,9 +2,9 @@
 
 #include "controls/button/access_key.h"
 #include "controls/button/style_button.h"
+#include "platform/surface/text.h"
 #include "platform/widget/accessible_factory.h"
 #include "platform/widget/event_boundary.h"
-#include "platform/surface/text.h"
 
 #include <QAccessibleWidget>
 #include <QKeySequence>
@@ -23,12 +23,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
-        case QAccessible::Name:
-            return ApplyPrefix(Button()->Caption(), kTextHidePrefix).shown;
-        case QAccessible::Accelerator:
-            return AcceleratorText();
-        default:
-            return QAccessibleWidget::text(t);
+        case QAccessible::Name: return ApplyPrefix(Button()->Caption(), kTextHidePrefix).shown;
+        case QAccessible::Accelerator: return AcceleratorText();
+        default: return QAccessibleWidget::text(t);
         }
     }
 
@@ -49,7 +46,7 @@ public:
     QStringList actionNames() const override
     {
         return QStringList{Button()->CheckBoxBehaviour() ? toggleAction() : pressAction()}
-               << QAccessibleWidget::actionNames();
+        << QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& name) override
@@ -77,7 +74,8 @@ private:
         const auto key = AccessKeyOf(Button()->Caption());
         if (!key)
             return {};
-        return QKeySequence(Qt::ALT | static_cast<Qt::Key>(key->toUpper().unicode())).toString(QKeySequence::NativeText);
+        return QKeySequence(Qt::ALT | static_cast<Qt::Key>(key->toUpper().unicode()))
+            .toString(QKeySequence::NativeText);
     }
 };
 

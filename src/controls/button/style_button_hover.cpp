@@ -1,9 +1,8 @@
 // Hover tracking of a StyleButton. The pointer's arrival is seen on the move
 // path; its departure by Qt's leave event (the window system's own notice)
 // rather than by polling, so nothing runs while the pointer is elsewhere.
-#include "controls/button/style_button.h"
-
 #include "controls/button/input_codes.h"
+#include "controls/button/style_button.h"
 #include "platform/widget/event_boundary.h"
 
 #include <QApplication>

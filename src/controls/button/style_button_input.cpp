@@ -2,9 +2,8 @@
 // raises to its host, in their order, and the up and down looks they lead to.
 // Every event argument is a reference; the button goes on with what the
 // host's handler left in it.
-#include "controls/button/style_button.h"
-
 #include "controls/button/input_codes.h"
+#include "controls/button/style_button.h"
 #include "controls/button/style_button_accessible.h"
 #include "platform/checked.h"
 #include "platform/widget/event_boundary.h"
@@ -45,12 +44,9 @@ bool IsHostKey(int qtKey)
 
 struct MouseArgs {
     MouseArgs(const QMouseEvent* event, Qt::MouseButtons buttons)
-        : button(MouseButtonFromQt(buttons)),
-          shift(ShiftStateFromQt(event->modifiers())),
-          x(static_cast<float>(event->position().x())),
-          y(static_cast<float>(event->position().y()))
-    {
-    }
+        : button(MouseButtonFromQt(buttons)), shift(ShiftStateFromQt(event->modifiers())),
+          x(static_cast<float>(event->position().x())), y(static_cast<float>(event->position().y()))
+    {}
     int16_t button;
     int16_t shift;
     float x;
@@ -60,8 +56,7 @@ struct MouseArgs {
 struct KeyArgs {
     explicit KeyArgs(const QKeyEvent* event)
         : keyCode(static_cast<int16_t>(KeyCodeFromQt(event->key()))), shift(ShiftStateFromQt(event->modifiers()))
-    {
-    }
+    {}
     int16_t keyCode;
     int16_t shift;
 };
@@ -225,19 +220,12 @@ void StyleButton::KeyDownAction(int16_t keyCode, int16_t shift)
         return;
     st_.lastKeyCode = KeepByte(keyCode, "KeyDown KeyCode");
     switch (keyCode) {
-    case kKeySpace:
-        Redraw(kLookDown, false);
-        break;
+    case kKeySpace: Redraw(kLookDown, false); break;
     case kKeyLeft:
-    case kKeyUp:
-        MoveFocus(false);
-        break;
+    case kKeyUp: MoveFocus(false); break;
     case kKeyRight:
-    case kKeyDown:
-        MoveFocus(true);
-        break;
-    default:
-        break;
+    case kKeyDown: MoveFocus(true); break;
+    default: break;
     }
 }
 

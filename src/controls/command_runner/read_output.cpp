@@ -39,7 +39,8 @@ struct ReadOutput::Run {
     Stopping stopping = Stopping::No;
 };
 
-ReadOutput::ReadOutput(QObject* parent) : QObject(parent), toolsDirectory_(DefaultToolsDirectory()) {}
+ReadOutput::ReadOutput(QObject* parent) : QObject(parent), toolsDirectory_(DefaultToolsDirectory())
+{}
 
 ReadOutput::~ReadOutput() = default;
 

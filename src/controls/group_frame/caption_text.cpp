@@ -27,8 +27,8 @@ CaptionMeasure PrepareMeasureText(const QString& workingText)
     const qsizetype keyAt = marker + 1;
     if (keyAt < text.size()) {
         // A key outside the basic plane is one character to the user, two units here.
-        const bool pair = text.at(keyAt).isHighSurrogate() && keyAt + 1 < text.size() &&
-                          text.at(keyAt + 1).isLowSurrogate();
+        const bool pair =
+            text.at(keyAt).isHighSurrogate() && keyAt + 1 < text.size() && text.at(keyAt + 1).isLowSurrogate();
         out.accessKey = text.mid(keyAt, pair ? 2 : 1);
     }
 

@@ -52,15 +52,11 @@ Qt::DropAction ChooseAction(int32_t effect, Qt::DropActions possible, Qt::DropAc
 QString MimeTypeOfFormat(int16_t format)
 {
     switch (format) {
-    case kFormatText:
-        return QStringLiteral("text/plain");
+    case kFormatText: return QStringLiteral("text/plain");
     case kFormatBitmap:
-    case kFormatDib:
-        return QStringLiteral("application/x-qt-image");
-    case kFormatFiles:
-        return QStringLiteral("text/uri-list");
-    default:
-        return QStringLiteral("application/x-quorvane-format-%1").arg(format);
+    case kFormatDib: return QStringLiteral("application/x-qt-image");
+    case kFormatFiles: return QStringLiteral("text/uri-list");
+    default: return QStringLiteral("application/x-quorvane-format-%1").arg(format);
     }
 }
 
@@ -123,15 +119,11 @@ QVariant DataObject::GetData(int16_t format) const
         return {};
     }
     switch (format) {
-    case kFormatText:
-        return mime_->text();
+    case kFormatText: return mime_->text();
     case kFormatBitmap:
-    case kFormatDib:
-        return mime_->imageData();
-    case kFormatFiles:
-        return Files();
-    default:
-        return mime_->data(MimeTypeOfFormat(format));
+    case kFormatDib: return mime_->imageData();
+    case kFormatFiles: return Files();
+    default: return mime_->data(MimeTypeOfFormat(format));
     }
 }
 
@@ -147,13 +139,9 @@ void DataObject::SetData(const QVariant& value, int16_t format)
         return;
     }
     switch (format) {
-    case kFormatText:
-        mime_->setText(value.toString());
-        break;
+    case kFormatText: mime_->setText(value.toString()); break;
     case kFormatBitmap:
-    case kFormatDib:
-        mime_->setImageData(value);
-        break;
+    case kFormatDib: mime_->setImageData(value); break;
     case kFormatFiles: {
         QList<QUrl> urls;
         for (const QString& path : value.toStringList()) {
@@ -162,9 +150,7 @@ void DataObject::SetData(const QVariant& value, int16_t format)
         mime_->setUrls(urls);
         break;
     }
-    default:
-        mime_->setData(MimeTypeOfFormat(format), value.toByteArray());
-        break;
+    default: mime_->setData(MimeTypeOfFormat(format), value.toByteArray()); break;
     }
 }
 

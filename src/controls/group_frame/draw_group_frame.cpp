@@ -18,18 +18,18 @@ void DrawEdgeRing(Surface& s, const Rect& r, ColorValue topLeft, ColorValue bott
     if (r.IsEmpty()) {
         return;
     }
-    s.FillRect(Rect{r.left, r.top, r.right - 1, r.top + 1}, topLeft);        // top
-    s.FillRect(Rect{r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);      // left
+    s.FillRect(Rect{r.left, r.top, r.right - 1, r.top + 1}, topLeft);  // top
+    s.FillRect(Rect{r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);  // left
     s.FillRect(Rect{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);  // bottom
-    s.FillRect(Rect{r.right - 1, r.top, r.right, r.bottom}, bottomRight);    // right
+    s.FillRect(Rect{r.right - 1, r.top, r.right, r.bottom}, bottomRight);  // right
 }
 
 void DrawEtchedEdge(Surface& s, const Rect& r)
 {
     const ColorValue shadow = SystemColor(kColorButtonShadow);
     const ColorValue light = SystemColor(kColorButtonHighlight);
-    DrawEdgeRing(s, r, shadow, light);                     // sunken outer
-    DrawEdgeRing(s, r.Inflate(-1, -1), light, shadow);     // raised inner
+    DrawEdgeRing(s, r, shadow, light);  // sunken outer
+    DrawEdgeRing(s, r.Inflate(-1, -1), light, shadow);  // raised inner
 }
 
 void DrawFlatEdge(Surface& s, const Rect& r)

@@ -16,7 +16,7 @@ namespace quorvane {
 struct GroupFrameState {
     QString caption;
     int32_t borderStyle = 1;  // 0: background only
-    int16_t appearance = 1;   // classic only: 0 flat double line, else etched
+    int16_t appearance = 1;  // classic only: 0 flat double line, else etched
     bool enabled = true;
     // Themed: frame and caption come from `style`. Otherwise the classic look.
     bool themed = false;

@@ -8,9 +8,9 @@
 namespace quorvane {
 
 struct FrameGeometry {
-    Rect frame;    // left 0, top at half the caption height, to the control's edges
+    Rect frame;  // left 0, top at half the caption height, to the control's edges
     Rect caption;  // at (9, 0), the measured size
-    Rect gap;      // from x = 7: two pixels of background left of the caption
+    Rect gap;  // from x = 7: two pixels of background left of the caption
 };
 
 // Throws OverflowError when an edge leaves the 32-bit range.

@@ -119,8 +119,8 @@ void GroupBox::SetOLEDropMode(int16_t value)
 void GroupBox::SetBackStyle(int32_t value)
 {
     if (value == 0) {
-        QMessageBox box(QMessageBox::NoIcon, BackStyleMessageTitle(), BackStyleMessageText(),
-                        QMessageBox::Ok, isVisible() ? window() : nullptr);
+        QMessageBox box(QMessageBox::NoIcon, BackStyleMessageTitle(), BackStyleMessageText(), QMessageBox::Ok,
+                        isVisible() ? window() : nullptr);
         box.exec();
         return;
     }

@@ -8,9 +8,9 @@
 // that changes an argument (a drop effect, say) changes what the frame does.
 
 #include "controls/group_frame/data_object.h"
+#include "platform/bag/font_object.h"
 #include "platform/colors.h"
 #include "platform/widget/control_widget.h"
-#include "platform/bag/font_object.h"
 
 #include <QPointer>
 #include <QString>
@@ -77,10 +77,9 @@ signals:
     void MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
     void MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
     void OLECompleteDrag(int32_t& Effect);
-    void OLEDragDrop(quorvane::DataObject& Data, int32_t& Effect, int16_t& Button, int16_t& Shift,
-                     float& X, float& Y);
-    void OLEDragOver(quorvane::DataObject& Data, int32_t& Effect, int16_t& Button, int16_t& Shift,
-                     float& X, float& Y, int16_t& State);
+    void OLEDragDrop(quorvane::DataObject& Data, int32_t& Effect, int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void OLEDragOver(quorvane::DataObject& Data, int32_t& Effect, int16_t& Button, int16_t& Shift, float& X, float& Y,
+                     int16_t& State);
     void OLEGiveFeedback(int32_t& Effect, bool& DefaultCursors);
     void OLESetData(quorvane::DataObject& Data, int16_t& DataFormat);
     void OLEStartDrag(quorvane::DataObject& Data, int32_t& AllowedEffects);

@@ -19,14 +19,10 @@ enum DragState : int16_t { kDragEnter = 0, kDragLeave = 1, kDragOver = 2 };
 // effect offered is every one the source allows, not only the one Qt proposes.
 struct DropArgs {
     explicit DropArgs(const QDropEvent* event)
-        : data(const_cast<QMimeData*>(event->mimeData())),
-          effect(EffectFromActions(event->possibleActions())),
-          button(MouseButtonFromQt(event->buttons())),
-          shift(ShiftStateFromQt(event->modifiers())),
-          x(static_cast<float>(event->position().x())),
-          y(static_cast<float>(event->position().y()))
-    {
-    }
+        : data(const_cast<QMimeData*>(event->mimeData())), effect(EffectFromActions(event->possibleActions())),
+          button(MouseButtonFromQt(event->buttons())), shift(ShiftStateFromQt(event->modifiers())),
+          x(static_cast<float>(event->position().x())), y(static_cast<float>(event->position().y()))
+    {}
     DataObject data;
     int32_t effect;
     int16_t button;
@@ -44,15 +40,9 @@ void GroupBox::RaiseMouse(QMouseEvent* event, int which)
     float x = static_cast<float>(event->position().x());
     float y = static_cast<float>(event->position().y());
     switch (which) {
-    case kDown:
-        emit MouseDown(button, shift, x, y);
-        break;
-    case kMove:
-        emit MouseMove(button, shift, x, y);
-        break;
-    default:
-        emit MouseUp(button, shift, x, y);
-        break;
+    case kDown: emit MouseDown(button, shift, x, y); break;
+    case kMove: emit MouseMove(button, shift, x, y); break;
+    default: emit MouseUp(button, shift, x, y); break;
     }
 }
 
@@ -76,8 +66,7 @@ void GroupBox::mouseReleaseEvent(QMouseEvent* event)
 {
     AtEventBoundary([&] {
         const bool left = event->button() == Qt::LeftButton;
-        const bool click = left && pressedInside_ && !afterDoubleClick_ &&
-                           rect().contains(event->position().toPoint());
+        const bool click = left && pressedInside_ && !afterDoubleClick_ && rect().contains(event->position().toPoint());
         if (left) {
             pressedInside_ = false;
             afterDoubleClick_ = false;

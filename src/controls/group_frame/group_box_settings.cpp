@@ -1,5 +1,4 @@
 #include "controls/group_frame/group_box.h"
-
 #include "controls/group_frame/property_keys.h"
 #include "platform/bag/property_bag.h"
 #include "platform/checked.h"

@@ -100,15 +100,15 @@ void DrawThemedFrame(Surface& surface, const QStyle& style, const QRect& frame)
     PaintOnSurface(surface, [&](QPainter& p) { p.drawImage(frame.left(), frame.top() - inset, layer); });
 }
 
-void DrawThemedCaption(Surface& surface, const QStyle& style, const QRect& captionRect,
-                       const QString& caption, bool enabled)
+void DrawThemedCaption(Surface& surface, const QStyle& style, const QRect& captionRect, const QString& caption,
+                       bool enabled)
 {
     if (caption.isEmpty() || !captionRect.isValid()) {
         return;
     }
     const bool cues = style.styleHint(QStyle::SH_UnderlineShortcut, nullptr, nullptr) != 0;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine |
-                      (cues ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+    const int flags =
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | (cues ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
     // The style takes the text colour from the palette's current group.
     QPalette palette = QApplication::palette();
     palette.setCurrentColorGroup(enabled ? QPalette::Active : QPalette::Disabled);

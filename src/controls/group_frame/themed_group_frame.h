@@ -18,7 +18,7 @@ void DrawThemedFrame(Surface& surface, const QStyle& style, const QRect& frame);
 // The caption in the style's palette; access keys underlined only when the
 // style shows shortcuts at all times. A disabled caption takes the palette's
 // disabled text colour.
-void DrawThemedCaption(Surface& surface, const QStyle& style, const QRect& captionRect,
-                       const QString& caption, bool enabled);
+void DrawThemedCaption(Surface& surface, const QStyle& style, const QRect& captionRect, const QString& caption,
+                       bool enabled);
 
 }  // namespace quorvane

@@ -4,11 +4,9 @@ namespace quorvane {
 
 FontObject::FontObject(const QString& name, double points, bool bold, bool italic, bool underline)
     : name_(name), points_(points), bold_(bold), italic_(italic), underline_(underline)
-{
-}
+{}
 
-FontRef FontObject::Make(const QString& name, double points, bool bold, bool italic,
-                         bool underline)
+FontRef FontObject::Make(const QString& name, double points, bool bold, bool italic, bool underline)
 {
     return std::make_shared<FontObject>(name, points, bold, italic, underline);
 }
@@ -18,8 +16,7 @@ FontRef FontObject::FromQFont(const QFont& font)
     double size = font.pointSizeF();
     if (size <= 0)
         size = font.pixelSize() * 72.0 / 96.0;
-    return Make(font.family(), size, font.weight() >= QFont::DemiBold, font.italic(),
-                font.underline());
+    return Make(font.family(), size, font.weight() >= QFont::DemiBold, font.italic(), font.underline());
 }
 
 FontRef FontObject::Clone() const
@@ -95,8 +92,8 @@ QFont FontObject::ToQFont() const
 
 bool FontObject::SameAs(const FontObject& other) const
 {
-    return name_ == other.name_ && points_ == other.points_ && bold_ == other.bold_ &&
-           italic_ == other.italic_ && underline_ == other.underline_;
+    return name_ == other.name_ && points_ == other.points_ && bold_ == other.bold_ && italic_ == other.italic_
+        && underline_ == other.underline_;
 }
 
 QString InstalledFamilyFor(const QString& faceName)

@@ -19,11 +19,10 @@ class FontObject : public QObject {
     Q_OBJECT
 public:
     FontObject() = default;
-    FontObject(const QString& name, double points, bool bold = false, bool italic = false,
-               bool underline = false);
+    FontObject(const QString& name, double points, bool bold = false, bool italic = false, bool underline = false);
 
-    static FontRef Make(const QString& name, double points, bool bold = false,
-                        bool italic = false, bool underline = false);
+    static FontRef Make(const QString& name, double points, bool bold = false, bool italic = false,
+                        bool underline = false);
     // Family, point size (pixel-sized fonts are converted at 96 dpi), weight
     // >= DemiBold as bold, italic, underline.
     static FontRef FromQFont(const QFont& font);

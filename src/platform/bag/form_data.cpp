@@ -60,8 +60,7 @@ QByteArray FormData::ToJsonBytes() const
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-FormData FormData::FromJsonBytes(const QByteArray& bytes, const QString& file,
-                                 const QString& baseDir)
+FormData FormData::FromJsonBytes(const QByteArray& bytes, const QString& file, const QString& baseDir)
 {
     const QJsonObject root = ParseJsonObject(bytes, file);
     // Other top-level members are left for the host's own use.
@@ -75,10 +74,8 @@ FormData FormData::FromJsonBytes(const QByteArray& bytes, const QString& file,
         if (it.key().isEmpty())
             throw PersistError(file, QString(), QStringLiteral("a control has an empty name"));
         if (!it.value().isObject())
-            throw PersistError(file, QString(), QStringLiteral("the settings are not an object"),
-                               it.key());
-        form.entries_.push_back(
-            {it.key(), PropertyBag::FromJson(it.value().toObject(), file, baseDir, it.key())});
+            throw PersistError(file, QString(), QStringLiteral("the settings are not an object"), it.key());
+        form.entries_.push_back({it.key(), PropertyBag::FromJson(it.value().toObject(), file, baseDir, it.key())});
     }
     return form;
 }

@@ -28,8 +28,7 @@ public:
     void Load(const QString& path);
     void Save(const QString& path);
     QByteArray ToJsonBytes() const;
-    static FormData FromJsonBytes(const QByteArray& bytes, const QString& file,
-                                  const QString& baseDir);
+    static FormData FromJsonBytes(const QByteArray& bytes, const QString& file, const QString& baseDir);
 
     const QString& SourceFile() const { return sourceFile_; }
 

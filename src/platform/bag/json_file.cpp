@@ -15,9 +15,7 @@ QJsonObject ParseJsonObject(const QByteArray& bytes, const QString& file)
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         throw PersistError(file, QString(),
-                           QStringLiteral("damaged JSON at byte %1: %2")
-                               .arg(error.offset)
-                               .arg(error.errorString()));
+                           QStringLiteral("damaged JSON at byte %1: %2").arg(error.offset).arg(error.errorString()));
     if (!doc.isObject())
         throw PersistError(file, QString(), QStringLiteral("the document is not a JSON object"));
     return doc.object();

@@ -4,8 +4,7 @@ namespace quorvane {
 
 namespace {
 
-std::string Compose(const QString& file, const QString& key, const QString& reason,
-                    const QString& control)
+std::string Compose(const QString& file, const QString& key, const QString& reason, const QString& control)
 {
     QString text = file.isEmpty() ? QStringLiteral("(no file)") : file;
     if (!control.isEmpty())
@@ -18,14 +17,9 @@ std::string Compose(const QString& file, const QString& key, const QString& reas
 
 }  // namespace
 
-PersistError::PersistError(const QString& file, const QString& key, const QString& reason,
-                           const QString& control)
-    : std::runtime_error(Compose(file, key, reason, control)),
-      file_(file),
-      key_(key),
-      control_(control),
+PersistError::PersistError(const QString& file, const QString& key, const QString& reason, const QString& control)
+    : std::runtime_error(Compose(file, key, reason, control)), file_(file), key_(key), control_(control),
       reason_(reason)
-{
-}
+{}
 
 }  // namespace quorvane

@@ -13,8 +13,7 @@ public:
     // `file` is the document (or picture file) at fault, `key` the entry
     // ("" when the whole document is unreadable); `control` the instance name
     // inside a form document, "" for a single bag.
-    PersistError(const QString& file, const QString& key, const QString& reason,
-                 const QString& control = QString());
+    PersistError(const QString& file, const QString& key, const QString& reason, const QString& control = QString());
 
     const QString& File() const { return file_; }
     const QString& Key() const { return key_; }

@@ -1,7 +1,7 @@
 #include "platform/bag/picture.h"
 
-#include "platform/checked.h"
 #include "platform/bag/persist_error.h"
+#include "platform/checked.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -34,8 +34,7 @@ PictureRef FromReader(QImageReader& reader, const QString& origin, const QString
     const QByteArray format = reader.format();
     QImage image = reader.read();
     if (image.isNull())
-        throw PersistError(origin, key,
-                           QStringLiteral("not a readable image (%1)").arg(reader.errorString()));
+        throw PersistError(origin, key, QStringLiteral("not a readable image (%1)").arg(reader.errorString()));
     return Picture::FromImage(image, format == "ico" ? PictureType::Icon : PictureType::Bitmap);
 }
 
@@ -90,8 +89,7 @@ PictureRef Picture::Decode(const QByteArray& bytes, const QString& origin, const
 
 bool Picture::SameAs(const Picture& other) const
 {
-    return type_ == other.type_ && width_ == other.width_ && height_ == other.height_ &&
-           image_ == other.image_;
+    return type_ == other.type_ && width_ == other.width_ && height_ == other.height_ && image_ == other.image_;
 }
 
 QByteArray Picture::EncodePng() const

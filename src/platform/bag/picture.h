@@ -39,7 +39,7 @@ public:
     bool IsEmpty() const { return type_ == PictureType::None; }
     // ARGB32 pixels drawable at (0, 0), natural size; null when empty.
     const QImage& Image() const { return image_; }
-    int32_t Width() const { return width_; }    // HIMETRIC
+    int32_t Width() const { return width_; }  // HIMETRIC
     int32_t Height() const { return height_; }  // HIMETRIC
     int WidthPixels() const { return image_.width(); }
     int HeightPixels() const { return image_.height(); }

@@ -8,8 +8,7 @@ namespace {
 
 bool IsNumeric(PropertyKind k)
 {
-    return k == PropertyKind::Int16 || k == PropertyKind::Int32 || k == PropertyKind::Bool ||
-           k == PropertyKind::Color;
+    return k == PropertyKind::Int16 || k == PropertyKind::Int32 || k == PropertyKind::Bool || k == PropertyKind::Color;
 }
 
 bool SameFont(const FontRef& a, const FontRef& b)
@@ -76,9 +75,9 @@ void PropertyBag::Remove(const QString& key)
 
 void PropertyBag::WrongKind(const QString& key, const PropertyValue& v, const char* wanted) const
 {
-    throw PersistError(sourceFile_, key,
-                       QStringLiteral("holds \"%1\", expected %2")
-                           .arg(QLatin1String(TagOf(v.kind)), QLatin1String(wanted)));
+    throw PersistError(
+        sourceFile_, key,
+        QStringLiteral("holds \"%1\", expected %2").arg(QLatin1String(TagOf(v.kind)), QLatin1String(wanted)));
 }
 
 int16_t PropertyBag::ReadInt16(const QString& key, int16_t def) const
@@ -89,8 +88,7 @@ int16_t PropertyBag::ReadInt16(const QString& key, int16_t def) const
     if (!IsNumeric(v->kind))
         WrongKind(key, *v, "a 16-bit integer");
     if (v->number < INT16_MIN || v->number > INT16_MAX)
-        throw PersistError(sourceFile_, key,
-                           QStringLiteral("value %1 does not fit 16 bits").arg(v->number));
+        throw PersistError(sourceFile_, key, QStringLiteral("value %1 does not fit 16 bits").arg(v->number));
     return static_cast<int16_t>(v->number);
 }
 
@@ -154,11 +152,26 @@ PictureRef PropertyBag::ReadPicture(const QString& key, const PictureRef& def) c
     return v->picture;
 }
 
-void PropertyBag::WriteInt16(const QString& key, int16_t v) { Set(key, PropertyValue::Int16(v)); }
-void PropertyBag::WriteInt32(const QString& key, int32_t v) { Set(key, PropertyValue::Int32(v)); }
-void PropertyBag::WriteBool(const QString& key, bool v) { Set(key, PropertyValue::Bool(v)); }
-void PropertyBag::WriteText(const QString& key, const QString& v) { Set(key, PropertyValue::Text(v)); }
-void PropertyBag::WriteColor(const QString& key, ColorValue v) { Set(key, PropertyValue::Color(v)); }
+void PropertyBag::WriteInt16(const QString& key, int16_t v)
+{
+    Set(key, PropertyValue::Int16(v));
+}
+void PropertyBag::WriteInt32(const QString& key, int32_t v)
+{
+    Set(key, PropertyValue::Int32(v));
+}
+void PropertyBag::WriteBool(const QString& key, bool v)
+{
+    Set(key, PropertyValue::Bool(v));
+}
+void PropertyBag::WriteText(const QString& key, const QString& v)
+{
+    Set(key, PropertyValue::Text(v));
+}
+void PropertyBag::WriteColor(const QString& key, ColorValue v)
+{
+    Set(key, PropertyValue::Color(v));
+}
 
 void PropertyBag::WriteFont(const QString& key, const FontRef& v)
 {

@@ -81,8 +81,8 @@ public:
     // entries given as {"file": relative path}. FromJson throws PersistError
     // (naming `file`, `control` and the key) and returns only a complete bag.
     QJsonObject ToJson() const;
-    static PropertyBag FromJson(const QJsonObject& json, const QString& file,
-                                const QString& baseDir, const QString& control = QString());
+    static PropertyBag FromJson(const QJsonObject& json, const QString& file, const QString& baseDir,
+                                const QString& control = QString());
 
     // One bag per file. Load replaces *this only when the whole file reads;
     // Save writes through a temporary file, so a failure leaves the old file.

@@ -1,7 +1,6 @@
-#include "platform/bag/property_bag.h"
-
 #include "platform/bag/json_file.h"
 #include "platform/bag/persist_error.h"
+#include "platform/bag/property_bag.h"
 #include "platform/bag/property_json.h"
 
 #include <QFileInfo>
@@ -17,8 +16,8 @@ QJsonObject PropertyBag::ToJson() const
     return json;
 }
 
-PropertyBag PropertyBag::FromJson(const QJsonObject& json, const QString& file,
-                                  const QString& baseDir, const QString& control)
+PropertyBag PropertyBag::FromJson(const QJsonObject& json, const QString& file, const QString& baseDir,
+                                  const QString& control)
 {
     PropertyBag bag;
     bag.sourceFile_ = file;
@@ -28,9 +27,7 @@ PropertyBag PropertyBag::FromJson(const QJsonObject& json, const QString& file,
             throw PersistError(file, key, QStringLiteral("an entry has an empty key"), control);
         // Keys match without case, so two spellings of one key are ambiguous.
         if (const Entry* other = bag.FindEntry(key))
-            throw PersistError(file, key,
-                               QStringLiteral("appears twice (also as \"%1\")").arg(other->key),
-                               control);
+            throw PersistError(file, key, QStringLiteral("appears twice (also as \"%1\")").arg(other->key), control);
         bag.entries_.push_back({key, FromTaggedJson(it.value(), {file, baseDir, control, key})});
     }
     return bag;

@@ -16,8 +16,7 @@ namespace {
     throw PersistError(at.file, at.key, reason, at.control);
 }
 
-int64_t WholeNumber(const QJsonValue& v, int64_t lo, int64_t hi, const JsonOrigin& at,
-                    const char* tag)
+int64_t WholeNumber(const QJsonValue& v, int64_t lo, int64_t hi, const JsonOrigin& at, const char* tag)
 {
     if (!v.isDouble())
         Fail(at, QStringLiteral("\"%1\" needs a number").arg(QLatin1String(tag)));
@@ -51,17 +50,15 @@ FontRef FontFromJson(const QJsonValue& v, const JsonOrigin& at)
         Fail(at, QStringLiteral("\"font\" needs an object"));
     const QJsonObject o = v.toObject();
     for (auto it = o.begin(); it != o.end(); ++it) {
-        static const QStringList known = {QStringLiteral("name"), QStringLiteral("size"),
-                                          QStringLiteral("bold"), QStringLiteral("italic"),
-                                          QStringLiteral("underline")};
+        static const QStringList known = {QStringLiteral("name"), QStringLiteral("size"), QStringLiteral("bold"),
+                                          QStringLiteral("italic"), QStringLiteral("underline")};
         if (!known.contains(it.key()))
             Fail(at, QStringLiteral("\"font\" has an unknown member \"%1\"").arg(it.key()));
     }
     if (!o.value(QLatin1String("name")).isString())
         Fail(at, QStringLiteral("\"font\" needs a \"name\" text"));
     const QJsonValue size = o.value(QLatin1String("size"));
-    if (!size.isDouble() || !std::isfinite(size.toDouble()) || size.toDouble() <= 0 ||
-        size.toDouble() > 2048)
+    if (!size.isDouble() || !std::isfinite(size.toDouble()) || size.toDouble() <= 0 || size.toDouble() > 2048)
         Fail(at, QStringLiteral("\"font\" needs a \"size\" in points above 0"));
     bool flags[3] = {false, false, false};
     const char* names[3] = {"bold", "italic", "underline"};
@@ -73,8 +70,7 @@ FontRef FontFromJson(const QJsonValue& v, const JsonOrigin& at)
             Fail(at, QStringLiteral("\"font\" member \"%1\" needs true or false").arg(QLatin1String(names[i])));
         flags[i] = f.toBool();
     }
-    return FontObject::Make(o.value(QLatin1String("name")).toString(), size.toDouble(), flags[0],
-                            flags[1], flags[2]);
+    return FontObject::Make(o.value(QLatin1String("name")).toString(), size.toDouble(), flags[0], flags[1], flags[2]);
 }
 
 PictureRef PictureFromJson(const QJsonValue& v, const JsonOrigin& at)
@@ -83,8 +79,7 @@ PictureRef PictureFromJson(const QJsonValue& v, const JsonOrigin& at)
         Fail(at, QStringLiteral("\"pic\" needs an object or null"));
     const QJsonObject o = v.toObject();
     for (auto it = o.begin(); it != o.end(); ++it) {
-        if (it.key() != QLatin1String("type") && it.key() != QLatin1String("png") &&
-            it.key() != QLatin1String("file"))
+        if (it.key() != QLatin1String("type") && it.key() != QLatin1String("png") && it.key() != QLatin1String("file"))
             Fail(at, QStringLiteral("\"pic\" has an unknown member \"%1\"").arg(it.key()));
     }
     const QString type = o.value(QLatin1String("type")).toString();
@@ -113,8 +108,8 @@ PictureRef PictureFromJson(const QJsonValue& v, const JsonOrigin& at)
         const QJsonValue png = o.value(QLatin1String("png"));
         if (!png.isString())
             Fail(at, QStringLiteral("\"png\" needs base64 text"));
-        const auto bytes = QByteArray::fromBase64Encoding(png.toString().toLatin1(),
-                                                          QByteArray::AbortOnBase64DecodingErrors);
+        const auto bytes =
+            QByteArray::fromBase64Encoding(png.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!bytes || bytes.decoded.isEmpty())
             Fail(at, QStringLiteral("\"png\" is not base64"));
         try {
@@ -130,9 +125,7 @@ PictureRef PictureFromJson(const QJsonValue& v, const JsonOrigin& at)
         try {
             decoded = Picture::Load(path, at.key);
         } catch (const PersistError& e) {
-            throw PersistError(path, at.key,
-                               e.Reason() + QStringLiteral(" (named in %1)").arg(at.file),
-                               at.control);
+            throw PersistError(path, at.key, e.Reason() + QStringLiteral(" (named in %1)").arg(at.file), at.control);
         }
     }
     return Picture::FromImage(decoded->Image(), kind);
@@ -147,12 +140,8 @@ QJsonValue ToTaggedJson(const PropertyValue& value)
     switch (value.kind) {
     case PropertyKind::Int16:
     case PropertyKind::Int32:
-    case PropertyKind::Bool:
-        inner = value.number;
-        break;
-    case PropertyKind::Text:
-        inner = value.text;
-        break;
+    case PropertyKind::Bool: inner = value.number; break;
+    case PropertyKind::Text: inner = value.text; break;
     case PropertyKind::Color:
         inner = QString::asprintf("0x%08X", static_cast<unsigned>(static_cast<uint32_t>(value.number)));
         break;
@@ -179,9 +168,7 @@ QJsonValue ToTaggedJson(const PropertyValue& value)
         inner = p;
         break;
     }
-    case PropertyKind::NoPicture:
-        inner = QJsonValue::Null;
-        break;
+    case PropertyKind::NoPicture: inner = QJsonValue::Null; break;
     }
     QJsonObject tagged;
     tagged.insert(tag, inner);
@@ -211,10 +198,8 @@ PropertyValue FromTaggedJson(const QJsonValue& json, const JsonOrigin& at)
         if (!v.isString())
             Fail(at, QStringLiteral("\"str\" needs text"));
         return PropertyValue::Text(v.toString());
-    case PropertyKind::Color:
-        return PropertyValue::Color(ColorFromJson(v, at));
-    case PropertyKind::Font:
-        return PropertyValue::Font(FontFromJson(v, at));
+    case PropertyKind::Color: return PropertyValue::Color(ColorFromJson(v, at));
+    case PropertyKind::Font: return PropertyValue::Font(FontFromJson(v, at));
     case PropertyKind::Picture:
     case PropertyKind::NoPicture:
         if (v.isNull())

@@ -13,8 +13,8 @@ struct TagName {
 
 // NoPicture shares "pic" with Picture: the null value tells them apart.
 constexpr TagName kTags[] = {
-    {PropertyKind::Int16, "i16"},  {PropertyKind::Int32, "i32"}, {PropertyKind::Bool, "bool"},
-    {PropertyKind::Text, "str"},   {PropertyKind::Color, "color"}, {PropertyKind::Font, "font"},
+    {PropertyKind::Int16, "i16"},   {PropertyKind::Int32, "i32"},     {PropertyKind::Bool, "bool"},
+    {PropertyKind::Text, "str"},    {PropertyKind::Color, "color"},   {PropertyKind::Font, "font"},
     {PropertyKind::Picture, "pic"}, {PropertyKind::NoPicture, "pic"},
 };
 
@@ -110,16 +110,11 @@ bool PropertyValue::operator==(const PropertyValue& other) const
     case PropertyKind::Int16:
     case PropertyKind::Int32:
     case PropertyKind::Bool:
-    case PropertyKind::Color:
-        return number == other.number;
-    case PropertyKind::Text:
-        return text == other.text;
-    case PropertyKind::Font:
-        return font == other.font || font->SameAs(*other.font);
-    case PropertyKind::Picture:
-        return picture == other.picture || picture->SameAs(*other.picture);
-    case PropertyKind::NoPicture:
-        return true;
+    case PropertyKind::Color: return number == other.number;
+    case PropertyKind::Text: return text == other.text;
+    case PropertyKind::Font: return font == other.font || font->SameAs(*other.font);
+    case PropertyKind::Picture: return picture == other.picture || picture->SameAs(*other.picture);
+    case PropertyKind::NoPicture: return true;
     }
     return false;
 }

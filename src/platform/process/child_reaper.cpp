@@ -6,9 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
-
 #include <sys/wait.h>
+#include <vector>
 
 namespace quorvane {
 

@@ -8,13 +8,12 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
-#include <string>
-#include <vector>
-
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -82,16 +81,16 @@ struct SpawnSetup {
         // Own group so that Stop reaches the grandchildren too; default signal handling
         // because ignored dispositions would otherwise survive the exec.
         short flags = POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-        if ((error = posix_spawnattr_setflags(&attributes, flags)) != 0 ||
-            (error = posix_spawnattr_setpgroup(&attributes, 0)) != 0 ||
-            (error = posix_spawnattr_setsigmask(&attributes, &none)) != 0 ||
-            (error = posix_spawnattr_setsigdefault(&attributes, &all)) != 0)
+        if ((error = posix_spawnattr_setflags(&attributes, flags)) != 0
+            || (error = posix_spawnattr_setpgroup(&attributes, 0)) != 0
+            || (error = posix_spawnattr_setsigmask(&attributes, &none)) != 0
+            || (error = posix_spawnattr_setsigdefault(&attributes, &all)) != 0)
             return;
 
-        if ((error = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0)) != 0 ||
-            (error = posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO)) != 0 ||
-            (error = posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO)) != 0 ||
-            (error = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1)) != 0)
+        if ((error = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0)) != 0
+            || (error = posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO)) != 0
+            || (error = posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO)) != 0
+            || (error = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1)) != 0)
             return;
     }
 
@@ -149,8 +148,7 @@ int CommandProcess::Start(const QString& interpreter, const QString& commandText
     const std::string program = QFile::encodeName(interpreter).toStdString();
     const std::string text = commandText.toUtf8().toStdString();
     std::string dashC = "-c";
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), dashC.data(), const_cast<char*>(text.c_str()),
-                            nullptr};
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), dashC.data(), const_cast<char*>(text.c_str()), nullptr};
 
     std::vector<std::string> env = ChildEnvironment(toolsDirectory);
     std::vector<char*> envp;

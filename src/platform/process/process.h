@@ -4,10 +4,9 @@
 
 #include <QString>
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstddef>
+#include <sys/types.h>
 
 namespace quorvane {
 

@@ -9,8 +9,8 @@ namespace quorvane {
 QString ToolsDirectoryFor(const QString& applicationDir)
 {
     const QDir dir(applicationDir);
-    for (const QString& candidate : {dir.filePath(QStringLiteral("libexec")),
-                                     dir.filePath(QStringLiteral("../libexec/quorvane"))}) {
+    for (const QString& candidate :
+         {dir.filePath(QStringLiteral("libexec")), dir.filePath(QStringLiteral("../libexec/quorvane"))}) {
         if (QFileInfo(candidate).isDir())
             return QDir::cleanPath(QDir(candidate).absolutePath());
     }

@@ -33,7 +33,8 @@ bool EllipseRowSpan(const Rect& box, int32_t y, int64_t* x0, int64_t* x1)
     const int64_t a = box.Width();
     const int64_t b = box.Height();
     const int64_t yy = 2 * (int64_t{y} - box.top) + 1 - b;
-    const __int128 rest = static_cast<__int128>(a) * a * (static_cast<__int128>(b) * b - static_cast<__int128>(yy) * yy);
+    const __int128 rest =
+        static_cast<__int128>(a) * a * (static_cast<__int128>(b) * b - static_cast<__int128>(yy) * yy);
     if (rest < 0)
         return false;
     const uint64_t limit = IntSqrt(static_cast<uint64_t>(rest / (static_cast<__int128>(b) * b)));

@@ -8,12 +8,9 @@ QString MapFontFamily(const QString& family)
         const char* from;
         const char* to;
     } kMap[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-        {"Tahoma", "Liberation Sans"},
-        {"Verdana", "DejaVu Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},
+        {"MS Sans Serif", "Liberation Sans"},    {"Arial", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},           {"Verdana", "DejaVu Sans"},
+        {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
     };
     const QString trimmed = family.trimmed();
     for (const auto& m : kMap) {

@@ -4,8 +4,8 @@
 // without antialiasing, fully hinted, at 96 dpi.
 
 #include <QFont>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 namespace quorvane {
 

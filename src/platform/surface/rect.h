@@ -25,19 +25,13 @@ struct Rect {
     {
         return Rect{x, y, SaturateToInt32(int64_t{x} + w), SaturateToInt32(int64_t{y} + h)};
     }
-    static constexpr Rect FromQRect(const QRect& r)
-    {
-        return FromSize(r.x(), r.y(), r.width(), r.height());
-    }
+    static constexpr Rect FromQRect(const QRect& r) { return FromSize(r.x(), r.y(), r.width(), r.height()); }
     // 64-bit so that far-apart edges cannot overflow.
     constexpr int64_t Width() const { return int64_t{right} - left; }
     constexpr int64_t Height() const { return int64_t{bottom} - top; }
     // An inverted rectangle is empty, as is a zero-width one.
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool Contains(int32_t x, int32_t y) const
-    {
-        return x >= left && x < right && y >= top && y < bottom;
-    }
+    constexpr bool Contains(int32_t x, int32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
     constexpr Rect Offset(int32_t dx, int32_t dy) const
     {
         return Rect{SaturateToInt32(int64_t{left} + dx), SaturateToInt32(int64_t{top} + dy),
@@ -51,8 +45,8 @@ struct Rect {
     }
     constexpr Rect Intersect(const Rect& o) const
     {
-        Rect r{left > o.left ? left : o.left, top > o.top ? top : o.top,
-               right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
+        Rect r{left > o.left ? left : o.left, top > o.top ? top : o.top, right < o.right ? right : o.right,
+               bottom < o.bottom ? bottom : o.bottom};
         return r.IsEmpty() ? Rect{} : r;
     }
     // Empty rectangles give a null QRect.

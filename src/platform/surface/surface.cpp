@@ -35,7 +35,8 @@ QImage NewImage(int width, int height)
 
 }  // namespace
 
-Surface::Surface() : font_(ForSurface(QFont())), textCache_(std::make_unique<TextLayoutCache>()) {}
+Surface::Surface() : font_(ForSurface(QFont())), textCache_(std::make_unique<TextLayoutCache>())
+{}
 
 Surface::Surface(int width, int height, ColorValue fill) : Surface()
 {
@@ -47,18 +48,10 @@ Surface::Surface(int width, int height, ColorValue fill) : Surface()
 Surface::~Surface() = default;
 
 Surface::Surface(const Surface& o)
-    : image_(o.image_),
-      textColor_(o.textColor_),
-      backColor_(o.backColor_),
-      penColor_(o.penColor_),
-      brushColor_(o.brushColor_),
-      penWidth_(o.penWidth_),
-      curX_(o.curX_),
-      curY_(o.curY_),
-      font_(o.font_),
+    : image_(o.image_), textColor_(o.textColor_), backColor_(o.backColor_), penColor_(o.penColor_),
+      brushColor_(o.brushColor_), penWidth_(o.penWidth_), curX_(o.curX_), curY_(o.curY_), font_(o.font_),
       textCache_(std::make_unique<TextLayoutCache>())
-{
-}
+{}
 
 Surface& Surface::operator=(const Surface& o)
 {
@@ -131,9 +124,9 @@ void Surface::FrameRect(const Rect& r, ColorValue c, int width)
         FillRect(r, c);
         return;
     }
-    FillRect(Rect{r.left, r.top, r.right, r.top + width}, c);         // top
-    FillRect(Rect{r.left, r.bottom - width, r.right, r.bottom}, c);   // bottom
-    FillRect(Rect{r.left, r.top + width, r.left + width, r.bottom - width}, c);    // left
+    FillRect(Rect{r.left, r.top, r.right, r.top + width}, c);  // top
+    FillRect(Rect{r.left, r.bottom - width, r.right, r.bottom}, c);  // bottom
+    FillRect(Rect{r.left, r.top + width, r.left + width, r.bottom - width}, c);  // left
     FillRect(Rect{r.right - width, r.top + width, r.right, r.bottom - width}, c);  // right
 }
 

@@ -80,7 +80,11 @@ public:
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ColorValue c);
     // Current position and a line from it in the current pen colour; the end
     // point becomes the new current position.
-    void MoveTo(int32_t x, int32_t y) { curX_ = x; curY_ = y; }
+    void MoveTo(int32_t x, int32_t y)
+    {
+        curX_ = x;
+        curY_ = y;
+    }
     void LineTo(int32_t x, int32_t y);
     // kNoPixel for a point outside the image.
     static constexpr ColorValue kNoPixel = 0xFFFFFFFFu;

@@ -1,5 +1,5 @@
-#include "platform/surface/surface.h"
 #include "platform/surface/image_96dpi.h"
+#include "platform/surface/surface.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -35,8 +35,8 @@ void Surface::CopyFrom(int32_t dx, int32_t dy, int32_t w, int32_t h, const QImag
     if (x0 >= x1 || y0 >= y1)
         return;
     const QImage src = (source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32)
-                           ? source
-                           : source.convertToFormat(QImage::Format_RGB32);
+        ? source
+        : source.convertToFormat(QImage::Format_RGB32);
     const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
     for (int64_t y = y0; y < y1; ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(src.constScanLine(static_cast<int>(sy + y))) + sx + x0;
@@ -53,7 +53,8 @@ void Surface::CopyFromWidget(int32_t dx, int32_t dy, int32_t w, int32_t h, QWidg
 {
     if (widget == nullptr || IsEmpty() || w <= 0 || h <= 0)
         return;
-    const QRect wanted = Rect{0, 0, widget->width(), widget->height()}.Intersect(Rect::FromSize(sx, sy, w, h)).ToQRect();
+    const QRect wanted =
+        Rect{0, 0, widget->width(), widget->height()}.Intersect(Rect::FromSize(sx, sy, w, h)).ToQRect();
     if (wanted.isEmpty())
         return;
     // Where a widget is see-through (masked out), what shows there is what lies behind it: the

@@ -1,6 +1,5 @@
-#include "platform/surface/surface.h"
-
 #include "platform/surface/ellipse_spans.h"
+#include "platform/surface/surface.h"
 
 #include <algorithm>
 
@@ -37,8 +36,8 @@ void Surface::DrawEllipseOutline(const Rect& r, ColorValue pen, int penWidth)
         return;
     const uint32_t pixel = ToPixel(pen);
     const Rect inner = (r.Width() > 2 * int64_t{penWidth} && r.Height() > 2 * int64_t{penWidth})
-                           ? r.Inflate(-penWidth, -penWidth)
-                           : Rect{};
+        ? r.Inflate(-penWidth, -penWidth)
+        : Rect{};
     int32_t y0, y1;
     RowRange(r, Height(), &y0, &y1);
     for (int32_t y = y0; y < y1; ++y) {

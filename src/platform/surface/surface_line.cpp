@@ -13,8 +13,8 @@ namespace {
 // coordinate lies in [0, majorLimit) are walked, so far-away end points cost
 // nothing.
 template <typename Plot>
-void WalkLine(int64_t major0, int64_t minor0, int64_t dMajor, int64_t dMinor, int64_t majorLimit,
-              int64_t minorLimit, Plot plot)
+void WalkLine(int64_t major0, int64_t minor0, int64_t dMajor, int64_t dMinor, int64_t majorLimit, int64_t minorLimit,
+              Plot plot)
 {
     const int64_t n = std::llabs(dMajor);
     const int64_t aMinor = std::llabs(dMinor);

@@ -1,5 +1,4 @@
 #include "platform/surface/surface.h"
-
 #include "platform/surface/text_layout_cache.h"
 
 #include <QFontMetrics>
@@ -47,9 +46,8 @@ Rect Surface::DrawText(const QString& text, const Rect& r, TextFlags flags)
         maxX = std::max(maxX, x + line.width);
     }
     const Rect covered = block.lines.empty()
-                             ? Rect{r.left, r.top, r.left, r.top}
-                             : Rect{SaturateToInt32(minX), r.top, SaturateToInt32(maxX),
-                                    SaturateToInt32(int64_t{r.top} + block.height)};
+        ? Rect{r.left, r.top, r.left, r.top}
+        : Rect{SaturateToInt32(minX), r.top, SaturateToInt32(maxX), SaturateToInt32(int64_t{r.top} + block.height)};
     if (IsEmpty())
         return covered;
 
@@ -85,7 +83,7 @@ Rect Surface::DrawText(const QString& text, const Rect& r, TextFlags flags)
 
     if ((flags & kTextDisabled) != 0) {
         paint(1, 1, SystemColor(kColorButtonHighlight));  // light copy
-        paint(0, 0, SystemColor(kColorButtonShadow));     // shadow in place
+        paint(0, 0, SystemColor(kColorButtonShadow));  // shadow in place
     } else {
         paint(0, 0, textColor_);
     }

@@ -11,14 +11,14 @@
 namespace quorvane {
 
 enum TextFlag : uint32_t {
-    kTextLeft = 0,              // lines start at the rectangle's left (default)
-    kTextCenter = 1u << 0,      // each line centred in the rectangle's width
-    kTextWordWrap = 1u << 1,    // wrap at word boundaries within the width
+    kTextLeft = 0,  // lines start at the rectangle's left (default)
+    kTextCenter = 1u << 0,  // each line centred in the rectangle's width
+    kTextWordWrap = 1u << 1,  // wrap at word boundaries within the width
     kTextSingleLine = 1u << 2,  // line breaks in the text do not break lines
-    kTextNoPrefix = 1u << 3,    // "&" is an ordinary character
+    kTextNoPrefix = 1u << 3,  // "&" is an ordinary character
     kTextHidePrefix = 1u << 4,  // prefixes removed, nothing underlined
-    kTextCalcRect = 1u << 5,    // measure only, draw nothing
-    kTextDisabled = 1u << 6,    // embossed disabled look
+    kTextCalcRect = 1u << 5,  // measure only, draw nothing
+    kTextDisabled = 1u << 6,  // embossed disabled look
 };
 using TextFlags = uint32_t;
 

@@ -16,7 +16,10 @@ namespace {
 
 constexpr TextFlags kLayoutFlags = kTextWordWrap | kTextSingleLine | kTextNoPrefix | kTextHidePrefix;
 
-int Ceil(qreal v) { return static_cast<int>(std::ceil(v - 1e-6)); }
+int Ceil(qreal v)
+{
+    return static_cast<int>(std::ceil(v - 1e-6));
+}
 
 // One paragraph (no line breaks in it) laid out into `block`.
 void LayoutParagraph(const QString& text, const std::vector<int>& underlined, const QFont& font, int wrapWidth,

@@ -19,7 +19,7 @@ class QPaintDevice;
 namespace quorvane {
 
 struct TextLine {
-    int top = 0;    // relative to the block
+    int top = 0;  // relative to the block
     int width = 0;  // without trailing spaces when wrapping
     QList<QGlyphRun> runs;  // positioned for the line's origin at (0, top)
     std::vector<std::pair<int, int>> underlines;  // columns [from, to)
@@ -40,8 +40,7 @@ QPaintDevice* DpiReference();
 class TextLayoutCache {
 public:
     // wrapWidth counts only with kTextWordWrap. `device` gives the dpi.
-    const TextBlock& Get(const QString& text, const QFont& font, int wrapWidth, TextFlags flags,
-                         QPaintDevice* device);
+    const TextBlock& Get(const QString& text, const QFont& font, int wrapWidth, TextFlags flags, QPaintDevice* device);
 
     static TextBlock Layout(const QString& text, const QFont& font, int wrapWidth, TextFlags flags,
                             QPaintDevice* device);

@@ -27,7 +27,7 @@ public:
     // Ambient values.
     virtual QString DisplayName() const = 0;  // the instance name the host gave
     virtual FontRef AmbientFont() const = 0;  // the host's font object (shared)
-    virtual bool UserMode() const = 0;        // true running, false designing
+    virtual bool UserMode() const = 0;  // true running, false designing
     virtual bool DisplayAsDefault() const = 0;
 
     // The control marks a persisted property as changed, by its key, so the

@@ -96,7 +96,8 @@ Region Region::RoundRect(const Rect& box, int cornerWidth, int cornerHeight)
     for (int32_t row = 0; row < cornerRows; ++row)
         cornerRow(bands, r.top + row, row);
     QRegion region = bands.Build();
-    region += QRect(r.left, r.top + cornerRows, static_cast<int>(r.Width()), static_cast<int>(r.Height() - 2 * cornerRows));
+    region +=
+        QRect(r.left, r.top + cornerRows, static_cast<int>(r.Width()), static_cast<int>(r.Height() - 2 * cornerRows));
     BandBuilder lower;
     for (int32_t row = cornerRows - 1; row >= 0; --row)
         cornerRow(lower, r.bottom - 1 - row, row);
@@ -104,11 +105,23 @@ Region Region::RoundRect(const Rect& box, int cornerWidth, int cornerHeight)
     return FromQRegion(region);
 }
 
-Region Region::Difference(const Region& other) const { return FromQRegion(region_.subtracted(other.region_)); }
-Region Region::Union(const Region& other) const { return FromQRegion(region_.united(other.region_)); }
-Region Region::Intersect(const Region& other) const { return FromQRegion(region_.intersected(other.region_)); }
+Region Region::Difference(const Region& other) const
+{
+    return FromQRegion(region_.subtracted(other.region_));
+}
+Region Region::Union(const Region& other) const
+{
+    return FromQRegion(region_.united(other.region_));
+}
+Region Region::Intersect(const Region& other) const
+{
+    return FromQRegion(region_.intersected(other.region_));
+}
 
-bool Region::Contains(int32_t x, int32_t y) const { return region_.contains(QPoint(x, y)); }
+bool Region::Contains(int32_t x, int32_t y) const
+{
+    return region_.contains(QPoint(x, y));
+}
 
 Rect Region::BoundingRect() const
 {

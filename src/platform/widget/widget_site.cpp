@@ -30,13 +30,31 @@ void WidgetSite::PropertyChanged(const QString& key)
     emit PropertyChangedNotice(key);
 }
 
-int WidgetSite::Left() const { return control_ ? control_->x() : 0; }
-int WidgetSite::Top() const { return control_ ? control_->y() : 0; }
-int WidgetSite::Width() const { return control_ ? control_->width() : 0; }
-int WidgetSite::Height() const { return control_ ? control_->height() : 0; }
+int WidgetSite::Left() const
+{
+    return control_ ? control_->x() : 0;
+}
+int WidgetSite::Top() const
+{
+    return control_ ? control_->y() : 0;
+}
+int WidgetSite::Width() const
+{
+    return control_ ? control_->width() : 0;
+}
+int WidgetSite::Height() const
+{
+    return control_ ? control_->height() : 0;
+}
 // The host's own flags, not whether a hidden or disabled parent hides it.
-bool WidgetSite::Visible() const { return control_ && !control_->isHidden(); }
-bool WidgetSite::Enabled() const { return control_ && !control_->testAttribute(Qt::WA_ForceDisabled); }
+bool WidgetSite::Visible() const
+{
+    return control_ && !control_->isHidden();
+}
+bool WidgetSite::Enabled() const
+{
+    return control_ && !control_->testAttribute(Qt::WA_ForceDisabled);
+}
 
 void WidgetSite::SetLeft(int v)
 {

@@ -2,6 +2,7 @@
 // areas, the small pictures the buttons compose over a mask colour, the
 // cursor's hot spot and the window icon.
 #include "app/resources/pictures.h"
+
 #include "picture_generator/fonts.h"
 #include "picture_generator/palette.h"
 #include "picture_generator/splash.h"
@@ -11,15 +12,22 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <gtest/gtest.h>
 
 #include <set>
+
+#include <gtest/gtest.h>
 
 namespace quorvane::pictures {
 namespace {
 
-QImage Load(const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); }
-QImage Load(const char* path) { return Load(QString::fromLatin1(path)); }
+QImage Load(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+QImage Load(const char* path)
+{
+    return Load(QString::fromLatin1(path));
+}
 
 TEST(Pictures, EachHasItsSize)
 {
@@ -27,10 +35,9 @@ TEST(Pictures, EachHasItsSize)
         const char* path;
         int w, h;
     } cases[] = {
-        {kWorldMap, 721, 360},     {kBackground, 780, 590},   {kSplash, 502, 271},
-        {kGlobeAndSheet, 16, 16},  {kMagnifier, 16, 16},      {kArrowsApart, 16, 16},
-        {kNetworkNodes, 16, 16},   {kTreeBoxes, 16, 16},      {kMagnifierPlus, 16, 16},
-        {kPointingHand, 32, 32},
+        {kWorldMap, 721, 360},    {kBackground, 780, 590}, {kSplash, 502, 271},     {kGlobeAndSheet, 16, 16},
+        {kMagnifier, 16, 16},     {kArrowsApart, 16, 16},  {kNetworkNodes, 16, 16}, {kTreeBoxes, 16, 16},
+        {kMagnifierPlus, 16, 16}, {kPointingHand, 32, 32},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QImage(QString::fromLatin1(c.path)).size(), QSize(c.w, c.h)) << c.path;

@@ -1,17 +1,18 @@
-#include "app/route/country_positions.h"
 #include "app/route/locate_hops.h"
+
+#include "app/route/country_positions.h"
 #include "app/route/trace_fixtures.h"
 #include "gps_db/country_points.h"
 #include "locator/fixture_db.h"
 #include "locator/locator.h"
 #include "locator/locator_error.h"
 
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::route;

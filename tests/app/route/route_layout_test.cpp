@@ -1,14 +1,15 @@
+#include "app/route/route_layout.h"
+
 #include "app/route/draw_route.h"
 #include "app/route/locate_hops.h"
-#include "app/route/route_layout.h"
 #include "app/route/trace_fixtures.h"
 #include "app/route/trace_hops.h"
 #include "platform/surface/surface.h"
 #include "tools/gps_db/atlas_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::route;
@@ -26,8 +27,8 @@ TEST(MapPixel, LandsWhereThePlotterPutsItsCrosshair)
         double latitude, longitude;
         QPoint pixel;
     } const cases[] = {
-        {0, 0, {360, 180}},     {45, -90, {180, 90}},  {-45, 90, {540, 270}}, {90, 180, {720, 0}},
-        {-90, -180, {1, 359}},  {12.5, 0, {360, 154}}, {-12.5, 0, {360, 204}}, {0, -0.5, {360, 180}},
+        {0, 0, {360, 180}},     {45, -90, {180, 90}},    {-45, 90, {540, 270}},  {90, 180, {720, 0}},
+        {-90, -180, {1, 359}},  {12.5, 0, {360, 154}},   {-12.5, 0, {360, 204}}, {0, -0.5, {360, 180}},
         {0, -0.51, {358, 180}}, {51.2, 10.4, {380, 78}},
     };
     for (const Case& c : cases)
@@ -40,8 +41,12 @@ TEST(HopLabel, RunsOfConsecutiveHops)
         std::vector<int> hops;
         const char* label;
     } const cases[] = {
-        {{3}, "3"}, {{3, 4}, "3\u20134"}, {{3, 4, 5}, "3\u20135"}, {{3, 7}, "3, 7"},
-        {{3, 4, 5, 7, 9, 10}, "3\u20135, 7, 9\u201310"}, {{}, ""},
+        {{3}, "3"},
+        {{3, 4}, "3\u20134"},
+        {{3, 4, 5}, "3\u20135"},
+        {{3, 7}, "3, 7"},
+        {{3, 4, 5, 7, 9, 10}, "3\u20135, 7, 9\u201310"},
+        {{}, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HopLabel(c.hops), QString::fromUtf8(c.label));
@@ -109,13 +114,13 @@ protected:
         for (const pictures::Polygon& polygon : test::RealAtlas().outlines.byCode.at(code.toStdString()))
             for (const pictures::Ring& ring : polygon)
                 for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-                    if ((ring[i].y() > lonLat.y()) != (ring[j].y() > lonLat.y()) &&
-                        lonLat.x() < ring[i].x() + (ring[j].x() - ring[i].x()) * (lonLat.y() - ring[i].y()) /
-                                                        (ring[j].y() - ring[i].y()))
+                    if ((ring[i].y() > lonLat.y()) != (ring[j].y() > lonLat.y())
+                        && lonLat.x() < ring[i].x()
+                                + (ring[j].x() - ring[i].x()) * (lonLat.y() - ring[i].y())
+                                    / (ring[j].y() - ring[i].y()))
                         inside = !inside;
         return inside;
     }
-
 };
 
 TEST_F(RecordedRoute, EachMarkerPixelLiesInsideItsCountrysOutline)
@@ -126,8 +131,8 @@ TEST_F(RecordedRoute, EachMarkerPixelLiesInsideItsCountrysOutline)
         for (const RouteMarker& marker : layout.markers) {
             // The pixel's centre back in degrees, as the map was drawn.
             const QPointF lonLat((marker.pixel.x() - 360) / 2.0, (180 - marker.pixel.y()) / 2.0);
-            EXPECT_TRUE(InsideCountry(marker.code, lonLat)) << marker.code.toStdString() << " at "
-                                                            << marker.pixel.x() << "," << marker.pixel.y();
+            EXPECT_TRUE(InsideCountry(marker.code, lonLat))
+                << marker.code.toStdString() << " at " << marker.pixel.x() << "," << marker.pixel.y();
         }
     }
 }
@@ -138,9 +143,11 @@ TEST_F(RecordedRoute, MarkersAndLabelsOfTheIPv4Trace)
     std::vector<std::pair<QString, QString>> seen;
     for (const RouteMarker& m : layout.markers)
         seen.emplace_back(m.code, m.label);
-    const std::vector<std::pair<QString, QString>> expected = {
-        {"DE", QString::fromUtf8("3\u20135")}, {"NL", "6"}, {"GB", "7"},
-        {"US", QString::fromUtf8("8\u20139, 11")}, {"JP", QString::fromUtf8("12\u201313")}};
+    const std::vector<std::pair<QString, QString>> expected = {{"DE", QString::fromUtf8("3\u20135")},
+                                                               {"NL", "6"},
+                                                               {"GB", "7"},
+                                                               {"US", QString::fromUtf8("8\u20139, 11")},
+                                                               {"JP", QString::fromUtf8("12\u201313")}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(layout.segments.size(), 4u);
 }
@@ -179,8 +186,8 @@ TEST(DrawRoute, LinesMarkersAndLabels)
     for (int y = 0; y < 360; ++y)
         for (int x = 0; x < 721; ++x) {
             const ColorValue c = map.GetPixel(x, y);
-            ASSERT_TRUE(c == Rgb(10, 20, 30) || c == kRouteLine || c == kMarkerFill || c == kMarkerOutline ||
-                        c == kLabelText || c == kLabelHalo)
+            ASSERT_TRUE(c == Rgb(10, 20, 30) || c == kRouteLine || c == kMarkerFill || c == kMarkerOutline
+                        || c == kLabelText || c == kLabelHalo)
                 << x << "," << y << " " << std::hex << c;
         }
 }
@@ -190,8 +197,11 @@ TEST(DrawRoute, LabelsKeepClearOfCirclesAndEachOtherAndStayOnTheMap)
     Surface map(721, 360);
     map.SetFont(LabelFont());
     // Neighbours a few pixels apart, a marker at the right edge, one at the top.
-    const RouteLayout layout = LayOutRoute({{1, At("DE", 51, 10)}, {2, At("NL", 52, 6)}, {3, At("BE", 51, 4)},
-                                            {4, At("NZ", -41, 179)}, {5, At("GL", 89, -40)}});
+    const RouteLayout layout = LayOutRoute({{1, At("DE", 51, 10)},
+                                            {2, At("NL", 52, 6)},
+                                            {3, At("BE", 51, 4)},
+                                            {4, At("NZ", -41, 179)},
+                                            {5, At("GL", 89, -40)}});
     const std::vector<Rect> labels = LabelBoxes(map, layout);
     ASSERT_EQ(labels.size(), layout.markers.size());
     const auto overlaps = [](const Rect& a, const Rect& b) {

@@ -1,6 +1,5 @@
-#include "controls/button/caption_layout.h"
-
 #include "caption_fixture.h"
+#include "controls/button/caption_layout.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +43,9 @@ TEST(CalcTextRects, EachPicturePositionAndPictureSize)
         return r;
     };
     const Row rows[] = {
-        row("left, 16", PicturePosition::PictureLeft, 16),   row("left, 32", PicturePosition::PictureLeft, 32),
-        row("right, 16", PicturePosition::PictureRight, 16), row("right, 32", PicturePosition::PictureRight, 32),
-        row("top, 8", PicturePosition::PictureTop, 8),        row("bottom, 8", PicturePosition::PictureBottom, 8),
+        row("left, 16", PicturePosition::PictureLeft, 16),     row("left, 32", PicturePosition::PictureLeft, 32),
+        row("right, 16", PicturePosition::PictureRight, 16),   row("right, 32", PicturePosition::PictureRight, 32),
+        row("top, 8", PicturePosition::PictureTop, 8),         row("bottom, 8", PicturePosition::PictureBottom, 8),
         row("behind, 16", PicturePosition::PictureBehind, 16), row("left, none", PicturePosition::PictureLeft, 0),
     };
     for (const Row& r : rows) {
@@ -82,9 +81,7 @@ TEST(CalcTextRects, EachPicturePositionAndPictureSize)
             EXPECT_EQ(l.picX, (W - r.pic) / 2);
             EXPECT_EQ(l.picY, placed.bottom + 2);
             break;
-        default:
-            EXPECT_EQ(l.picX, (W - r.pic) / 2);
-            EXPECT_EQ(l.picY, (H - r.pic) / 2);
+        default: EXPECT_EQ(l.picX, (W - r.pic) / 2); EXPECT_EQ(l.picY, (H - r.pic) / 2);
         }
     }
 }

@@ -2,9 +2,9 @@
 
 #include "platform/checked.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -51,11 +51,8 @@ TEST(LightenColor, Table)
         int32_t amount;
         ColorValue out;
     } rows[] = {
-        {0x6A240A, 176, 0xD0BBB3},
-        {0xC0C0C0, 128, 0xDFDFDF},
-        {0x123456, 0, 0x123456},
-        {0x123456, 255, 0xFFFFFF},
-        {0x000000, 255, 0xFFFFFF},
+        {0x6A240A, 176, 0xD0BBB3}, {0xC0C0C0, 128, 0xDFDFDF}, {0x123456, 0, 0x123456},
+        {0x123456, 255, 0xFFFFFF}, {0x000000, 255, 0xFFFFFF},
     };
     for (const auto& r : rows)
         EXPECT_EQ(LightenColor(r.in, r.amount), r.out) << std::hex << r.in << " by " << std::dec << r.amount;

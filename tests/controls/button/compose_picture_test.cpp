@@ -44,10 +44,17 @@ TEST(ComposePicture, OnePixelPerModeAndKind)
     };
     const ComposeOptions tinted = with([](auto& o) { o.tint = 0x112233; });
     const ComposeOptions black = with([](auto& o) { o.tint = 0; });
-    const ComposeOptions darkTint = with([](auto& o) { o.tint = 0x112233; o.darkOnly = true; });
+    const ComposeOptions darkTint = with([](auto& o) {
+        o.tint = 0x112233;
+        o.darkOnly = true;
+    });
     const ComposeOptions grey = with([](auto& o) { o.greyscale = true; });
     const ComposeOptions blend = with([](auto& o) { o.blend = true; });
-    const ComposeOptions tintWins = with([](auto& o) { o.tint = 0x112233; o.greyscale = true; o.blend = true; });
+    const ComposeOptions tintWins = with([](auto& o) {
+        o.tint = 0x112233;
+        o.greyscale = true;
+        o.blend = true;
+    });
     const ComposeOptions systemTint = with([](auto& o) { o.tint = 0x8000000F; });
 
     struct Row {
@@ -95,8 +102,22 @@ TEST(ComposePicture, EveryColumnOfAnOddWidthAndOnlyTheBlock)
     const PictureRef pic = SolidPicture(5, 3, 0xFF0000FF);
     Surface s(10, 8, kFace);
     ComposePicture(s, 2, 1, 5, 3, *pic, ComposeOptions{kMask, true});
-    EXPECT_EQ(PixelsOf(s, 0xFF0000), (std::set<Pixel>{{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {3, 2}, {4, 2},
-                                                      {5, 2}, {6, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}));
+    EXPECT_EQ(PixelsOf(s, 0xFF0000),
+              (std::set<Pixel>{{2, 1},
+                               {3, 1},
+                               {4, 1},
+                               {5, 1},
+                               {6, 1},
+                               {2, 2},
+                               {3, 2},
+                               {4, 2},
+                               {5, 2},
+                               {6, 2},
+                               {2, 3},
+                               {3, 3},
+                               {4, 3},
+                               {5, 3},
+                               {6, 3}}));
     // Cut to the block from the top-left corner, never stretched.
     Surface cut(10, 8, kFace);
     ComposePicture(cut, 0, 0, 2, 2, *pic, ComposeOptions{kMask, true});

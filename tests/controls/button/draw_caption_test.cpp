@@ -29,7 +29,10 @@ Surface Expected(const ButtonState& s, const Rect& rect, std::initializer_list<P
     return e;
 }
 
-bool SameImage(const Surface& a, const Surface& b) { return a.Image() == b.Image(); }
+bool SameImage(const Surface& a, const Surface& b)
+{
+    return a.Image() == b.Image();
+}
 
 ButtonState Laid(const QString& caption, ButtonType type = ButtonType::DoubleBevel)
 {
@@ -112,17 +115,32 @@ TEST(DrawCaptionEffect, WorkedEffectColours)
         ButtonType type;
         std::initializer_list<Pass> passes;
     } rows[] = {
-        {"engraved", SpecialEffect::Engraved, false, ButtonType::DoubleBevel,
+        {"engraved",
+         SpecialEffect::Engraved,
+         false,
+         ButtonType::DoubleBevel,
          {{1, 1, 0xA8A8A8}, {-1, -1, 0x585858}, {0, 0, 0x000001}}},
-        {"embossed", SpecialEffect::Embossed, false, ButtonType::DoubleBevel,
+        {"embossed",
+         SpecialEffect::Embossed,
+         false,
+         ButtonType::DoubleBevel,
          {{1, 1, 0x585858}, {-1, -1, 0xA8A8A8}, {0, 0, 0x000001}}},
         {"shadowed", SpecialEffect::Shadowed, false, ButtonType::DoubleBevel, {{1, 1, 0x585858}, {0, 0, 0x000001}}},
-        {"shadowed beyond the list", static_cast<SpecialEffect>(9), false, ButtonType::DoubleBevel,
+        {"shadowed beyond the list",
+         static_cast<SpecialEffect>(9),
+         false,
+         ButtonType::DoubleBevel,
          {{1, 1, 0x585858}, {0, 0, 0x000001}}},
-        {"engraved, soft: halved to 20", SpecialEffect::Engraved, true, ButtonType::DoubleBevel,
+        {"engraved, soft: halved to 20",
+         SpecialEffect::Engraved,
+         true,
+         ButtonType::DoubleBevel,
          {{1, 1, 0x949494}, {-1, -1, 0x6C6C6C}, {0, 0, 0x000001}}},
         // The gradient looks take brightFaceColor 0xB0B0B0 as the base.
-        {"engraved on a shaded panel", SpecialEffect::Engraved, false, ButtonType::ShadedPanel,
+        {"engraved on a shaded panel",
+         SpecialEffect::Engraved,
+         false,
+         ButtonType::ShadedPanel,
          {{1, 1, 0xD8D8D8}, {-1, -1, 0x888888}, {0, 0, 0x000001}}},
         {"none", SpecialEffect::NoEffect, false, ButtonType::DoubleBevel, {{0, 0, 0x000001}}},
         {"negative", static_cast<SpecialEffect>(-1), false, ButtonType::DoubleBevel, {{0, 0, 0x000001}}},
@@ -215,8 +233,8 @@ TEST(DrawCaption, AWordWiderThanTheButtonIsDrawnAcrossItsWidenedRectangle)
 
 TEST(DrawCaption, BadCaptionsStayOnTheSurface)
 {
-    for (const QString& caption : {QStringLiteral("&"), QString(10000, QLatin1Char('m')),
-                                   QStringLiteral("go ").repeated(3334), QString()}) {
+    for (const QString& caption :
+         {QStringLiteral("&"), QString(10000, QLatin1Char('m')), QStringLiteral("go ").repeated(3334), QString()}) {
         ButtonState s = ButtonWith(caption, 40, 12);
         s.props.specialEffect = SpecialEffect::Embossed;
         s.layout = CalcTextRects(s, CaptionFont());

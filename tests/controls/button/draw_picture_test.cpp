@@ -47,7 +47,10 @@ Map Drawn(const ButtonState& s, uint8_t mode)
 
 // The picture's three shown pixels at (x, y): red, white, and what a
 // silhouette makes of them.
-Map Copy(int x, int y) { return Map{{{x, y}, kPic}, {{x + 1, y}, 0xFFFFFF}, {{x + 1, y + 1}, kPic}}; }
+Map Copy(int x, int y)
+{
+    return Map{{{x, y}, kPic}, {{x + 1, y}, 0xFFFFFF}, {{x + 1, y + 1}, kPic}};
+}
 Map Tinted(int x, int y, ColorValue c, bool darkOnly)
 {
     Map m{{{x, y}, c}, {{x + 1, y + 1}, c}};
@@ -85,8 +88,7 @@ TEST(DrawPicture, ModesAndLooks)
         {"disabled, thin bevel", ButtonType::ThinBevel, kPictureDisabled, false, Tinted(4, 4, 0x404040, true)},
         {"disabled, etched", ButtonType::EtchedOutline, kPictureDisabled, false, Tinted(4, 4, 0x404040, true)},
         // shadowColor 0x404040 + 13 = 0x4D4D4D.
-        {"disabled, hot highlight", ButtonType::HotHighlight, kPictureDisabled, false,
-         Tinted(4, 4, 0x4D4D4D, true)},
+        {"disabled, hot highlight", ButtonType::HotHighlight, kPictureDisabled, false, Tinted(4, 4, 0x4D4D4D, true)},
         // Greyscale: red 76, white 254.
         {"disabled, rounded gradient", ButtonType::RoundedGradient, kPictureDisabled, false,
          Map{{{5, 5}, 0x4C4C4C}, {{6, 5}, 0xFEFEFE}, {{6, 6}, 0x4C4C4C}}},
@@ -147,8 +149,8 @@ TEST(DrawPicture, PictureOverWhileHoveringAtPictureNormalsSize)
     // A larger PictureOver is cut to PictureNormal's size.
     s.props.pictureOver = SolidPicture(4, 4, 0xFF00FF00);
     s.hovering = true;
-    EXPECT_EQ(Drawn(s, kPictureUp), (Map{{{4, 4}, 0x00FF00}, {{5, 4}, 0x00FF00}, {{4, 5}, 0x00FF00},
-                                          {{5, 5}, 0x00FF00}}));
+    EXPECT_EQ(Drawn(s, kPictureUp),
+              (Map{{{4, 4}, 0x00FF00}, {{5, 4}, 0x00FF00}, {{4, 5}, 0x00FF00}, {{5, 5}, 0x00FF00}}));
 
     s.props.pictureNormal = nullptr;
     EXPECT_TRUE(Drawn(s, kPictureUp).empty()) << "no PictureNormal, no picture at all";

@@ -16,18 +16,21 @@ namespace quorvane::looktest {
 
 using quorvane::test::PaletteScope;
 
-constexpr ColorValue kSelect = 0x804020;       // 13
-constexpr ColorValue kFace = 0xA0B4C8;         // 15
-constexpr ColorValue kShadow = 0x607080;       // 16
-constexpr ColorValue kText = 0x302010;         // 18
-constexpr ColorValue kHighlight = 0xE8F0F8;    // 20
-constexpr ColorValue kDarkShadow = 0x181008;   // 21
-constexpr ColorValue kLight = 0xD0D8E0;        // 22
+constexpr ColorValue kSelect = 0x804020;  // 13
+constexpr ColorValue kFace = 0xA0B4C8;  // 15
+constexpr ColorValue kShadow = 0x607080;  // 16
+constexpr ColorValue kText = 0x302010;  // 18
+constexpr ColorValue kHighlight = 0xE8F0F8;  // 20
+constexpr ColorValue kDarkShadow = 0x181008;  // 21
+constexpr ColorValue kLight = 0xD0D8E0;  // 22
 constexpr ColorValue kSelectLight = 0xD7C3B9;  // L(select, 176)
-constexpr ColorValue kBrightFace = 0xD0E4F8;   // S(face, 48)
+constexpr ColorValue kBrightFace = 0xD0E4F8;  // S(face, 48)
 constexpr ColorValue kBrightFaceRounded = 0xC8E4F8;  // SB(face, 48): blue 160 + 160 * 48 / 192
 
-inline QColor Q(ColorValue c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+inline QColor Q(ColorValue c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 inline QPalette TestPalette()
 {

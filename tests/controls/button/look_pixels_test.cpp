@@ -13,13 +13,13 @@
 #include "recording_renderer.h"
 #include "support/recording_site.h"
 
-#include <gtest/gtest.h>
-
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <climits>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::looktest;
@@ -92,8 +92,8 @@ struct MainRow {
     const char* name;
     unsigned flags;
     uint8_t state;
-    ColorValue ink;         // the caption's main colour
-    int inkShift;           // 1 when the caption moves right and down
+    ColorValue ink;  // the caption's main colour
+    int inkShift;  // 1 when the caption moves right and down
     ColorValue pictureAt5;  // picture pixel (5, 5) of its own
     int pictureShift;
     std::vector<Px> pixels;
@@ -101,19 +101,54 @@ struct MainRow {
 
 // The main window's buttons, 120 x 25: RoundedGradient, SystemColors.
 const MainRow kMainRows[] = {
-    {"up", 0, 0, kText, 0, kRed, 0,
-     {{"outline", 0, 12, 0x733C00}, {"corner", 1, 1, 0x7B4D10}, {"bottom shadow", 60, 23, 0x96B4C8},
-      {"top light", 60, 1, 0xD8F4FF}, {"row 12", 110, 12, 0xBCD8EC}}},
-    {"hover", kHover, 0, kText, 0, kRed, 0,
+    {"up",
+     0,
+     0,
+     kText,
+     0,
+     kRed,
+     0,
+     {{"outline", 0, 12, 0x733C00},
+      {"corner", 1, 1, 0x7B4D10},
+      {"bottom shadow", 60, 23, 0x96B4C8},
+      {"top light", 60, 1, 0xD8F4FF},
+      {"row 12", 110, 12, 0xBCD8EC}}},
+    {"hover",
+     kHover,
+     0,
+     kText,
+     0,
+     kRed,
+     0,
      {{"orange frame", 1, 12, 0x31B2FF}, {"orange bottom", 60, 23, 0x0096E7}, {"row 12", 110, 12, 0xBCD8EC}}},
-    {"down", 0, 2, kText, 1, kRed, 1,
-     {{"outline", 0, 12, 0x733C00}, {"top shadow", 60, 1, 0x8CA4B8}, {"bottom light", 60, 23, 0xB4D4E8},
+    {"down",
+     0,
+     2,
+     kText,
+     1,
+     kRed,
+     1,
+     {{"outline", 0, 12, 0x733C00},
+      {"top shadow", 60, 1, 0x8CA4B8},
+      {"bottom light", 60, 23, 0xB4D4E8},
       {"row 12", 110, 12, 0x9CB7CB}}},
-    {"focused", kFocus, 0, kText, 0, kRed, 0,
+    {"focused",
+     kFocus,
+     0,
+     kText,
+     0,
+     kRed,
+     0,
      {{"blue frame", 1, 12, 0xE7AE8C}, {"blue bottom", 60, 23, 0xEF826B}, {"blue top", 60, 1, 0xFFE7CE}}},
     // Caption 5: SB(bright, -104) = 0x5C7C90; the picture in greyscale,
     // red 255 * 0.3 = 76.5 rounds to 76.
-    {"disabled", kDisabled | kHover, 0, 0x5C7C90, 0, 0x4C4C4C, 1,
+    {"disabled",
+     kDisabled | kHover,
+     0,
+     0x5C7C90,
+     0,
+     0x4C4C4C,
+     1,
      {{"grey outline", 0, 12, 0x7190A4}, {"grey corner", 1, 1, 0x7D9CB0}, {"grey face", 110, 12, 0xAFCCE0}}},
 };
 

@@ -3,9 +3,10 @@
 #include "platform/bag/persist_error.h"
 
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include <functional>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -25,7 +26,10 @@ PictureRef Pic(QRgb colour, PictureType type = PictureType::Bitmap)
     return Picture::FromImage(img, type);
 }
 
-bool SamePic(const PictureRef& a, const PictureRef& b) { return a == b || (a && b && a->SameAs(*b)); }
+bool SamePic(const PictureRef& a, const PictureRef& b)
+{
+    return a == b || (a && b && a->SameAs(*b));
+}
 
 // The surface always holds a pointer picture, so "none" saves as an empty one.
 bool SamePointerPic(const PictureRef& a, const PictureRef& b)

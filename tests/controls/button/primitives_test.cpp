@@ -2,12 +2,12 @@
 
 #include "platform/checked.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <map>
 #include <set>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -46,7 +46,12 @@ TEST(DrawRect, FillAndOutline)
         std::set<std::pair<int, int>> pixels;
     } rows[] = {
         {"fill excludes right and bottom", 1, 1, 2, 2, false, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
-        {"outline is one pixel inside", 0, 0, 3, 3, true,
+        {"outline is one pixel inside",
+         0,
+         0,
+         3,
+         3,
+         true,
          {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}},
         {"outline of width 1 is a column", 1, 0, 1, 3, true, {{1, 0}, {1, 1}, {1, 2}}},
         {"outline of height 1 is a row", 0, 2, 3, 1, true, {{0, 2}, {1, 2}, {2, 2}}},
@@ -91,8 +96,8 @@ TEST(DrawBevel, OuterPairOn4x3)
     Surface s(4, 3, kBack);
     ButtonPrimitives(s, Ctx(4, 3)).DrawBevel(kC1, kC2, 0, 0, 0, true);
     const std::map<std::pair<int, int>, ColorValue> expected = {
-        {{0, 1}, kC1}, {{0, 0}, kC1}, {{1, 0}, kC1}, {{2, 0}, kC1},
-        {{3, 0}, kC2}, {{3, 1}, kC2}, {{0, 2}, kC2}, {{1, 2}, kC2}, {{2, 2}, kC2}, {{3, 2}, kC2},
+        {{0, 1}, kC1}, {{0, 0}, kC1}, {{1, 0}, kC1}, {{2, 0}, kC1}, {{3, 0}, kC2},
+        {{3, 1}, kC2}, {{0, 2}, kC2}, {{1, 2}, kC2}, {{2, 2}, kC2}, {{3, 2}, kC2},
     };
     EXPECT_EQ(Painted(s), expected);
 }
@@ -103,14 +108,22 @@ TEST(DrawBevel, BothPairsByEdge)
     Surface s(8, 6, kBack);
     ButtonPrimitives(s, Ctx(8, 6)).DrawBevel(kC1, kC2, kC3, kC4, 0, false);
     std::map<std::pair<int, int>, ColorValue> expected;
-    for (int y = 1; y <= 4; ++y) expected[{0, y}] = kC1;  // outer left
-    for (int x = 0; x <= 6; ++x) expected[{x, 0}] = kC1;  // outer top
-    for (int y = 0; y <= 4; ++y) expected[{7, y}] = kC2;  // outer right
-    for (int x = 0; x <= 7; ++x) expected[{x, 5}] = kC2;  // outer bottom
-    for (int y = 2; y <= 3; ++y) expected[{1, y}] = kC3;  // inner left
-    for (int x = 1; x <= 5; ++x) expected[{x, 1}] = kC3;  // inner top
-    for (int y = 1; y <= 3; ++y) expected[{6, y}] = kC4;  // inner right
-    for (int x = 1; x <= 6; ++x) expected[{x, 4}] = kC4;  // inner bottom
+    for (int y = 1; y <= 4; ++y)
+        expected[{0, y}] = kC1;  // outer left
+    for (int x = 0; x <= 6; ++x)
+        expected[{x, 0}] = kC1;  // outer top
+    for (int y = 0; y <= 4; ++y)
+        expected[{7, y}] = kC2;  // outer right
+    for (int x = 0; x <= 7; ++x)
+        expected[{x, 5}] = kC2;  // outer bottom
+    for (int y = 2; y <= 3; ++y)
+        expected[{1, y}] = kC3;  // inner left
+    for (int x = 1; x <= 5; ++x)
+        expected[{x, 1}] = kC3;  // inner top
+    for (int y = 1; y <= 3; ++y)
+        expected[{6, y}] = kC4;  // inner right
+    for (int x = 1; x <= 6; ++x)
+        expected[{x, 4}] = kC4;  // inner bottom
     EXPECT_EQ(Painted(s), expected);
 }
 
@@ -148,11 +161,11 @@ TEST(DrawEllipse, TwoPixelOutlineInsideTheBox)
 {
     Surface s(12, 12, kBack);
     ButtonPrimitives(s, Ctx(12, 12)).DrawEllipse(1, 1, 10, 10, kC1, kC2);
-    EXPECT_EQ(s.GetPixel(0, 6), kBack);   // outside the box
-    EXPECT_EQ(s.GetPixel(1, 1), kBack);   // corner of the box, outside the ellipse
-    EXPECT_EQ(s.GetPixel(1, 5), kC1);     // outer ring
-    EXPECT_EQ(s.GetPixel(2, 5), kC1);     // second pen pixel
-    EXPECT_EQ(s.GetPixel(5, 5), kC2);     // interior
+    EXPECT_EQ(s.GetPixel(0, 6), kBack);  // outside the box
+    EXPECT_EQ(s.GetPixel(1, 1), kBack);  // corner of the box, outside the ellipse
+    EXPECT_EQ(s.GetPixel(1, 5), kC1);  // outer ring
+    EXPECT_EQ(s.GetPixel(2, 5), kC1);  // second pen pixel
+    EXPECT_EQ(s.GetPixel(5, 5), kC2);  // interior
     EXPECT_EQ(s.GetPixel(11, 6), kBack);  // right edge excluded
     EXPECT_EQ(s.GetPixel(10, 6), kC1);
 }

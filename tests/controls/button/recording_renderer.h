@@ -20,9 +20,9 @@ struct RenderLog {
     // "CalcPicSize", "CalcTextRects", "Paint(up)", "Paint(down)",
     // "Paint(disabled)" and, from the test's site, "notify BCOL" ...
     QStringList calls;
-    std::vector<ButtonState> atPaint;       // the state each Paint saw
+    std::vector<ButtonState> atPaint;  // the state each Paint saw
     std::vector<CaptionLayout> captionLayouts;  // the caption step's layout of each Paint
-    std::vector<bool> boldCaption;          // whether the caption step's font was bold
+    std::vector<bool> boldCaption;  // whether the caption step's font was bold
     std::vector<bool> withBackdrop;
 };
 
@@ -30,8 +30,7 @@ class RecordingRenderer : public ButtonRenderer {
 public:
     explicit RecordingRenderer(std::shared_ptr<RenderLog> log, int32_t captionStateToReturn = 0)
         : log_(std::move(log)), captionState_(captionStateToReturn)
-    {
-    }
+    {}
 
     PictureSize CalcPicSize(const ButtonState& state) const override
     {

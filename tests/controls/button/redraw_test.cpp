@@ -6,9 +6,9 @@
 #include "support/qt_printers.h"
 #include "support/recording_site.h"
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -94,8 +94,9 @@ TEST(StyleButtonRedraw, UnforcedRepeatIsSkippedAndOtherStatesFillTheFaceOnly)
     rig.button->SetCheckBoxBehaviour(true);
     rig.button->SetValue(true);
     // CheckBoxBehaviour repaints state 1 (the last one), which runs no look.
-    EXPECT_EQ(rig.log->calls.mid(1), (QStringList{QStringLiteral("notify CHECK"), QStringLiteral("Paint(down)"),
-                                                  QStringLiteral("notify VALUE")}));
+    EXPECT_EQ(
+        rig.log->calls.mid(1),
+        (QStringList{QStringLiteral("notify CHECK"), QStringLiteral("Paint(down)"), QStringLiteral("notify VALUE")}));
     EXPECT_EQ(rig.St().lastState, 2);
 }
 
@@ -151,8 +152,12 @@ TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldThroughTheWriter)
         QStringList calls;
         bool bold;
     } rows[] = {
-        {"default, up", true, 0, true,
-         {QStringLiteral("CalcTextRects"), QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")}, true},
+        {"default, up",
+         true,
+         0,
+         true,
+         {QStringLiteral("CalcTextRects"), QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")},
+         true},
         {"not default", false, 0, true, {QStringLiteral("Paint(up)")}, false},
         {"default, down", true, 2, true, {QStringLiteral("Paint(down)")}, false},
         {"default, disabled", true, 0, false, {QStringLiteral("Paint(disabled)")}, false},
@@ -211,6 +216,7 @@ TEST(StyleButtonRedraw, ARendererAttachedLaterLaysOutAgain)
     Rig rig;
     auto log = std::make_shared<RenderLog>();
     rig.button->SetRenderer(std::make_unique<RecordingRenderer>(log));
-    EXPECT_EQ(log->calls, (QStringList{QStringLiteral("CalcPicSize"), QStringLiteral("CalcTextRects"),
-                                       QStringLiteral("Paint(up)")}));
+    EXPECT_EQ(
+        log->calls,
+        (QStringList{QStringLiteral("CalcPicSize"), QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")}));
 }

@@ -2,10 +2,10 @@
 
 #include "platform/surface/surface.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -32,9 +32,8 @@ TEST(InnerRectFor, StyleMargins)
         int type;
         Rect inner;
     } rows[] = {
-        {1, {4, 4, 96, 26}},  {2, {4, 4, 96, 26}},  {6, {4, 4, 96, 26}},  {7, {3, 3, 97, 27}},
-        {10, {3, 3, 97, 27}}, {13, {3, 3, 97, 27}}, {14, {6, 6, 96, 26}}, {0, {4, 4, 96, 26}},
-        {15, {4, 4, 96, 26}}, {-7, {4, 4, 96, 26}},
+        {1, {4, 4, 96, 26}},  {2, {4, 4, 96, 26}},  {6, {4, 4, 96, 26}}, {7, {3, 3, 97, 27}},  {10, {3, 3, 97, 27}},
+        {13, {3, 3, 97, 27}}, {14, {6, 6, 96, 26}}, {0, {4, 4, 96, 26}}, {15, {4, 4, 96, 26}}, {-7, {4, 4, 96, 26}},
     };
     for (const auto& r : rows)
         EXPECT_EQ(InnerRectFor(static_cast<ButtonType>(r.type), 100, 30), r.inner) << "type " << r.type;
@@ -45,14 +44,14 @@ TEST(OutlineFor, CutPixelsByStyle)
     const int w = 100, h = 30;
     const Pixels four = {{0, 29}, {99, 0}, {0, 0}, {99, 29}};
     const Pixels two = {{0, 29}, {99, 0}};
-    const Pixels rounded = {{0, 0},   {1, 0},   {0, 1},   {0, 29},  {1, 29},  {0, 28},
-                            {98, 0},  {99, 0},  {99, 1},  {98, 29}, {99, 29}, {99, 28}};
+    const Pixels rounded = {{0, 0},  {1, 0},  {0, 1},  {0, 29},  {1, 29},  {0, 28},
+                            {98, 0}, {99, 0}, {99, 1}, {98, 29}, {99, 29}, {99, 28}};
     struct Row {
         int type;
         Pixels missing;
     } rows[] = {
-        {1, four}, {14, four}, {5, two}, {3, rounded}, {4, rounded},
-        {2, {}},   {6, {}},    {11, {}}, {12, {}},     {0, {}},      {99, {}},
+        {1, four}, {14, four}, {5, two}, {3, rounded}, {4, rounded}, {2, {}},
+        {6, {}},   {11, {}},   {12, {}}, {0, {}},      {99, {}},
     };
     for (const auto& r : rows)
         EXPECT_EQ(Missing(OutlineFor(static_cast<ButtonType>(r.type), w, h), w, h), r.missing) << "type " << r.type;

@@ -1,5 +1,4 @@
 #include "controls/button/style_button.h"
-
 #include "support/recording_site.h"
 
 #include <QAccessible>
@@ -7,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;

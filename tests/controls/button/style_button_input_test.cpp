@@ -1,16 +1,16 @@
 #include "controls/button/style_button.h"
-
 #include "input_rig.h"
-#include "support/qt_printers.h"
 #include "platform/widget/widget_site.h"
+#include "support/qt_printers.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 #include <functional>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -57,8 +57,8 @@ void RestInside(InputRig& r)
 
 TEST(StyleButtonInput, MouseSequences)
 {
-    const QStringList click = L({"MouseDown 1 0 10 10", "Paint(down)", "MouseUp 1 0 10 10", "Paint(up)",
-                                 "Paint(up)", "Click"});
+    const QStringList click =
+        L({"MouseDown 1 0 10 10", "Paint(down)", "MouseUp 1 0 10 10", "Paint(up)", "Paint(up)", "Click"});
     RunRows({
         {"left click: up look before Click", RestInside, [](InputRig& r) { r.Click(InputRig::kInside); }, click},
         {"right click: no down look, no Click", RestInside,
@@ -78,16 +78,15 @@ TEST(StyleButtonInput, MouseSequences)
             // out: up look, and the hover ends
             "MouseMove 1 0 130 80", "Paint(up)", "Paint(up)", "MouseOut",
             // back: down look again
-            "MouseMove 1 0 20 15", "Paint(down)",
-            "MouseUp 1 0 20 15", "Paint(up)", "Paint(up)", "Click"})},
+            "MouseMove 1 0 20 15", "Paint(down)", "MouseUp 1 0 20 15", "Paint(up)", "Paint(up)", "Click"})},
         {"release outside: no Click", RestInside,
          [](InputRig& r) {
              r.Press(InputRig::kInside);
              r.MoveTo(InputRig::kOutside);
              r.Release(InputRig::kOutside);
          },
-         L({"MouseDown 1 0 10 10", "Paint(down)", "MouseMove 1 0 130 80", "Paint(up)", "Paint(up)",
-            "MouseOut", "MouseUp 1 0 130 80"})},
+         L({"MouseDown 1 0 10 10", "Paint(down)", "MouseMove 1 0 130 80", "Paint(up)", "Paint(up)", "MouseOut",
+            "MouseUp 1 0 130 80"})},
         {"double click: a second press at 0,0 and no second Click", RestInside,
          [](InputRig& r) { QTest::mouseDClick(r.Win(), Qt::LeftButton, {}, InputRig::kInside); },
          click + L({"MouseDown 1 0 0 0", "Paint(down)", "MouseUp 1 0 10 10", "Paint(up)"})},
@@ -103,9 +102,8 @@ TEST(StyleButtonInput, HoverSequences)
              r.MoveTo(InputRig::kInside2);
              r.MoveTo(InputRig::kOutside);
          },
-         L({"MouseMove 0 0 10 10", "Paint(up)", "MouseOver", "MouseMove 0 0 20 15", "Paint(up)",
-            "MouseOut"})},
-        {"into a window lying over the button", 
+         L({"MouseMove 0 0 10 10", "Paint(up)", "MouseOver", "MouseMove 0 0 20 15", "Paint(up)", "MouseOut"})},
+        {"into a window lying over the button",
          [](InputRig& r) {
              auto* cover = new QWidget(&r.window);
              cover->setGeometry(80, 20, 60, 40);
@@ -132,8 +130,7 @@ TEST(StyleButtonInput, HoverSequences)
              QApplication::sendEvent(r.button, &leave);
          },
          QStringList()},
-        {"hidden while hovering: nothing painted", RestInside, [](InputRig& r) { r.button->hide(); },
-         L({"MouseOut"})},
+        {"hidden while hovering: nothing painted", RestInside, [](InputRig& r) { r.button->hide(); }, L({"MouseOut"})},
         {"moving with the left button held never starts the hover", nullptr,
          [](InputRig& r) {
              r.Press(InputRig::kInside);
@@ -143,8 +140,7 @@ TEST(StyleButtonInput, HoverSequences)
          },
          // The press at a new point comes with its own move first.
          L({"MouseMove 0 0 10 10", "Paint(up)", "MouseOver", "MouseDown 1 0 10 10", "Paint(down)",
-            "MouseMove 1 0 20 15", "MouseUp 1 0 20 15", "Paint(up)",
-            "Paint(up)", "Click",
+            "MouseMove 1 0 20 15", "MouseUp 1 0 20 15", "Paint(up)", "Paint(up)", "Click",
             // the held move ended the hover look; the next free move brings it back
             "MouseMove 0 0 10 10", "Paint(up)", "MouseOver"})},
     });
@@ -162,8 +158,7 @@ TEST(StyleButtonInput, KeySequences)
              QTest::keyRelease(r.button, Qt::Key_Space);
              QTest::keyRelease(r.button, Qt::Key_A);
          },
-         L({"KeyDown 32 0", "Paint(down)", "KeyPress 32", "KeyDown 65 0", "KeyPress 97", "KeyUp 32 0",
-            "KeyUp 65 0"})},
+         L({"KeyDown 32 0", "Paint(down)", "KeyPress 32", "KeyDown 65 0", "KeyPress 97", "KeyUp 32 0", "KeyUp 65 0"})},
         {"a held space repeats its press, not its release", nullptr,
          [](InputRig& r) {
              QTest::keyPress(r.button, Qt::Key_Space);
@@ -173,8 +168,8 @@ TEST(StyleButtonInput, KeySequences)
              QApplication::sendEvent(r.button, &again);
              QTest::keyRelease(r.button, Qt::Key_Space);
          },
-         L({"KeyDown 32 0", "Paint(down)", "KeyPress 32", "KeyDown 32 0", "KeyPress 32",
-            "KeyUp 32 0", "Paint(up)", "Click"})},
+         L({"KeyDown 32 0", "Paint(down)", "KeyPress 32", "KeyDown 32 0", "KeyPress 32", "KeyUp 32 0", "Paint(up)",
+            "Click"})},
         {"shift state", nullptr, [](InputRig& r) { QTest::keyClick(r.button, Qt::Key_F2, Qt::ShiftModifier); },
          // The shift key itself has no code of its own.
          L({"KeyDown 0 1", "KeyDown 113 1", "KeyUp 113 1", "KeyUp 0 0"})},
@@ -190,13 +185,12 @@ TEST(StyleButtonInput, KeySequences)
                  QTest::keyClick(r.button, k);
              r.Calls() << r.site.tabs;
          },
-         L({"KeyDown 37 0", "KeyUp 37 0", "KeyDown 38 0", "KeyUp 38 0", "KeyDown 39 0", "KeyUp 39 0",
-            "KeyDown 40 0", "KeyUp 40 0", "Shift+Tab", "Shift+Tab", "Tab", "Tab"})},
+         L({"KeyDown 37 0", "KeyUp 37 0", "KeyDown 38 0", "KeyUp 38 0", "KeyDown 39 0", "KeyUp 39 0", "KeyDown 40 0",
+            "KeyUp 40 0", "Shift+Tab", "Shift+Tab", "Tab", "Tab"})},
         {"access key: Click without MouseDown or MouseUp",
          [](InputRig& r) { r.button->SetCaption(QStringLiteral("&OK")); },
-         [](InputRig& r) { r.site.PressAccessKey(QLatin1Char('o')); },
-         L({"Paint(up)", "Click"})},
-        {"access key of a disabled button", 
+         [](InputRig& r) { r.site.PressAccessKey(QLatin1Char('o')); }, L({"Paint(up)", "Click"})},
+        {"access key of a disabled button",
          [](InputRig& r) {
              r.button->SetCaption(QStringLiteral("&OK"));
              r.button->SetEnabled(false);
@@ -210,7 +204,8 @@ TEST(StyleButtonInput, HandlersChangeArguments)
     auto onMouseDown = [](int16_t value) {
         return [value](InputRig& r) {
             RestInside(r);
-            QObject::connect(r.button, &StyleButton::MouseDown, [value](int16_t& b, int16_t&, float&, float&) { b = value; });
+            QObject::connect(r.button, &StyleButton::MouseDown,
+                             [value](int16_t& b, int16_t&, float&, float&) { b = value; });
         };
     };
     auto onKeyDown = [](int16_t value) {
@@ -220,7 +215,8 @@ TEST(StyleButtonInput, HandlersChangeArguments)
     };
     auto onMouseMove = [](int16_t value) {
         return [value](InputRig& r) {
-            QObject::connect(r.button, &StyleButton::MouseMove, [value](int16_t& b, int16_t&, float&, float&) { b = value; });
+            QObject::connect(r.button, &StyleButton::MouseMove,
+                             [value](int16_t& b, int16_t&, float&, float&) { b = value; });
         };
     };
     const Step click = [](InputRig& r) { r.Click(InputRig::kInside); };
@@ -231,14 +227,12 @@ TEST(StyleButtonInput, HandlersChangeArguments)
          L({"MouseDown 1 0 10 10", "MouseUp 1 0 10 10"})},
         {"MouseDown leaves 256: overflow, nothing painted, no Click", onMouseDown(256), click,
          L({"MouseDown 1 0 10 10", "MouseUp 1 0 10 10"})},
-        {"MouseDown leaves -1: overflow too", onMouseDown(-1), click,
-         L({"MouseDown 1 0 10 10", "MouseUp 1 0 10 10"})},
+        {"MouseDown leaves -1: overflow too", onMouseDown(-1), click, L({"MouseDown 1 0 10 10", "MouseUp 1 0 10 10"})},
         {"KeyDown clears the space bar: no down look, no Click", onKeyDown(0), space,
          L({"KeyDown 32 0", "KeyPress 32", "KeyUp 32 0"})},
         {"KeyDown leaves 300: overflow after KeyDown, the character still comes", onKeyDown(300), space,
          L({"KeyDown 32 0", "KeyPress 32", "KeyUp 32 0"})},
-        {"KeyDown turns a letter into space", onKeyDown(32),
-         [](InputRig& r) { QTest::keyClick(r.button, Qt::Key_B); },
+        {"KeyDown turns a letter into space", onKeyDown(32), [](InputRig& r) { QTest::keyClick(r.button, Qt::Key_B); },
          L({"KeyDown 66 0", "Paint(down)", "KeyPress 98", "KeyUp 66 0"})},
         {"MouseMove says the right button is held: no hover", onMouseMove(2), enter, L({"MouseMove 0 0 10 10"})},
         {"MouseMove says the left button is held: down look", onMouseMove(1), enter,
@@ -276,8 +270,8 @@ TEST(StyleButtonInput, HandlersThatDisableHideOrDeleteTheButton)
         r.Click(InputRig::kInside2);
         r.MoveTo(InputRig::kOutside);
     };
-    const QStringList click = L({"MouseDown 1 0 10 10", "Paint(down)", "MouseUp 1 0 10 10",
-                                 "Paint(up)", "Paint(up)", "Click"});
+    const QStringList click =
+        L({"MouseDown 1 0 10 10", "Paint(down)", "MouseUp 1 0 10 10", "Paint(up)", "Paint(up)", "Click"});
     RunRows({
         {"deleted in MouseDown", inMouseDown(erase), clicks, L({"MouseDown 1 0 10 10"})},
         {"deleted in Click", inClick(erase), clicks, click},

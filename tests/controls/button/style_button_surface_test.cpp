@@ -1,18 +1,18 @@
 #include "controls/button/style_button.h"
-
 #include "controls/group_frame/group_box.h"
 #include "platform/bag/property_bag.h"
 #include "platform/widget/widget_site.h"
+#include "recording_renderer.h"
+#include "support/qt_printers.h"
 #include "support/recording_site.h"
 #include "support/scopes.h"
 #include "support/test_palette.h"
-#include "support/qt_printers.h"
-#include "recording_renderer.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;

@@ -1,18 +1,19 @@
 #include "controls/button/style_button.h"
 
 #include "controls/button/pointer.h"
-#include "platform/checked.h"
 #include "platform/bag/persist_error.h"
+#include "platform/checked.h"
+#include "recording_renderer.h"
+#include "support/qt_printers.h"
 #include "support/recording_site.h"
 #include "support/throws.h"
-#include "support/qt_printers.h"
-#include "recording_renderer.h"
 
 #include <QApplication>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include <functional>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -81,33 +82,45 @@ TEST(StyleButton, WritersStoreRecomputeRepaintNotifyInOrder)
         {"MaskColor", {}, [](auto& b) { b.SetMaskColor(0xFF); }, L({"Paint(down)", "notify MCOL"})},
         {"SoftBevel", {}, [](auto& b) { b.SetSoftBevel(true); }, L({"Paint(down)", "notify SOFT"})},
         {"ShowFocusRect", {}, [](auto& b) { b.SetShowFocusRect(false); }, L({"Paint(down)", "notify FOCUSR"})},
-        {"SpecialEffect", {}, [](auto& b) { b.SetSpecialEffect(SpecialEffect::Engraved); },
+        {"SpecialEffect",
+         {},
+         [](auto& b) { b.SetSpecialEffect(SpecialEffect::Engraved); },
          L({"Paint(down)", "notify FX"})},
-        {"CheckBoxBehaviour", {}, [](auto& b) { b.SetCheckBoxBehaviour(true); },
-         L({"Paint(down)", "notify CHECK"})},
-        {"Caption", {}, [](auto& b) { b.SetCaption(QStringLiteral("&Go")); },
+        {"CheckBoxBehaviour", {}, [](auto& b) { b.SetCheckBoxBehaviour(true); }, L({"Paint(down)", "notify CHECK"})},
+        {"Caption",
+         {},
+         [](auto& b) { b.SetCaption(QStringLiteral("&Go")); },
          L({"CalcTextRects", "Paint(up)", "notify TX"})},
         {"Enabled", {}, [](auto& b) { b.SetEnabled(false); }, L({"Paint(disabled)", "notify ENAB"})},
-        {"Font", {}, [](auto& b) { b.SetFont(FontObject::Make(QStringLiteral("Verdana"), 10)); },
+        {"Font",
+         {},
+         [](auto& b) { b.SetFont(FontObject::Make(QStringLiteral("Verdana"), 10)); },
          L({"CalcTextRects", "Paint(up)", "notify FONT"})},
         {"FontBold", {}, [](auto& b) { b.SetFontBold(true); }, L({"CalcTextRects", "Paint(up)"})},
         {"FontItalic", {}, [](auto& b) { b.SetFontItalic(true); }, L({"CalcTextRects", "Paint(up)"})},
         {"FontUnderline", {}, [](auto& b) { b.SetFontUnderline(true); }, L({"CalcTextRects", "Paint(up)"})},
-        {"FontName", {}, [](auto& b) { b.SetFontName(QStringLiteral("Verdana")); },
-         L({"CalcTextRects", "Paint(up)"})},
+        {"FontName", {}, [](auto& b) { b.SetFontName(QStringLiteral("Verdana")); }, L({"CalcTextRects", "Paint(up)"})},
         {"FontSize", {}, [](auto& b) { b.SetFontSize(12); }, L({"CalcTextRects", "Paint(up)"})},
-        {"ColorScheme", {}, [](auto& b) { b.SetColorScheme(ColorScheme::ClassicPalette); },
+        {"ColorScheme",
+         {},
+         [](auto& b) { b.SetColorScheme(ColorScheme::ClassicPalette); },
          L({"Paint(up)", "notify COLTYPE"})},
         {"MousePointer", {}, [](auto& b) { b.SetMousePointer(2); }, L({"notify MPTR"})},
         {"MouseIcon", {}, [](auto& b) { b.SetMouseIcon(Pic(PictureType::Icon)); }, L({"notify MICON"})},
         {"HandPointer", {}, [](auto& b) { b.SetHandPointer(true); }, L({"notify HAND"})},
-        {"PictureNormal", {}, [](auto& b) { b.SetPictureNormal(Pic(PictureType::Bitmap)); },
+        {"PictureNormal",
+         {},
+         [](auto& b) { b.SetPictureNormal(Pic(PictureType::Bitmap)); },
          L({"CalcPicSize", "CalcTextRects", "Paint(down)", "notify PICN"})},
-        {"PictureOver, not hovering", {}, [](auto& b) { b.SetPictureOver(Pic(PictureType::Bitmap)); },
+        {"PictureOver, not hovering",
+         {},
+         [](auto& b) { b.SetPictureOver(Pic(PictureType::Bitmap)); },
          L({"notify PICO"})},
         {"PictureOver, hovering", [](auto&, auto& s) { s.hovering = true; },
          [](auto& b) { b.SetPictureOver(Pic(PictureType::Bitmap)); }, L({"Paint(down)", "notify PICO"})},
-        {"PicturePosition notifies first", {}, [](auto& b) { b.SetPicturePosition(PicturePosition::PictureTop); },
+        {"PicturePosition notifies first",
+         {},
+         [](auto& b) { b.SetPicturePosition(PicturePosition::PictureTop); },
          L({"notify PICPOS", "CalcTextRects", "Paint(down)"})},
         {"UseMaskColor, no picture", {}, [](auto& b) { b.SetUseMaskColor(false); }, L({"notify UMCOL"})},
         {"UseMaskColor, picture", [](auto&, auto& s) { s.props.pictureNormal = Pic(PictureType::Bitmap); },
@@ -119,10 +132,9 @@ TEST(StyleButton, WritersStoreRecomputeRepaintNotifyInOrder)
         {"Value, check box", [](auto&, auto& s) { s.props.checkBoxBehaviour = true; },
          [](auto& b) { b.SetValue(true); }, L({"Paint(down)", "notify VALUE"})},
         {"ButtonType runs the resize handling", [](auto& b, auto&) { b.resize(100, 30); },
-         [](auto& b) { b.SetButtonType(ButtonType::Oval); },
-         L({"CalcTextRects", "Paint(up)", "notify BTYPE"})},
-        {"ButtonType at height 0 does not paint", [](auto& b, auto&) { b.resize(100, 0); }, [](auto& b) { b.SetButtonType(ButtonType::Oval); },
-         L({"CalcTextRects", "notify BTYPE"})},
+         [](auto& b) { b.SetButtonType(ButtonType::Oval); }, L({"CalcTextRects", "Paint(up)", "notify BTYPE"})},
+        {"ButtonType at height 0 does not paint", [](auto& b, auto&) { b.resize(100, 0); },
+         [](auto& b) { b.SetButtonType(ButtonType::Oval); }, L({"CalcTextRects", "notify BTYPE"})},
     };
     for (const auto& r : rows) {
         Rig rig;
@@ -161,12 +173,12 @@ TEST_F(StyleButtonTest, SchemeAndOverAndForeWritersDeriveTheWorkingColours)
     } rows[] = {
         {"ColorScheme", [&] { button->SetColorScheme(ColorScheme::CustomColors); },
          [](const WorkingColors& w) { return w.faceColor; }, 0x00ABCDEF},
-        {"BackOver", [&] { button->SetBackOver(0x00123456); },
-         [](const WorkingColors& w) { return w.faceOverColor; }, 0x00123456},
-        {"ForeColor", [&] { button->SetForeColor(0x000000FF); },
-         [](const WorkingColors& w) { return w.textColor; }, 0x000000FF},
-        {"ForeOver", [&] { button->SetForeOver(0x0000FF00); },
-         [](const WorkingColors& w) { return w.textOverColor; }, 0x0000FF00},
+        {"BackOver", [&] { button->SetBackOver(0x00123456); }, [](const WorkingColors& w) { return w.faceOverColor; },
+         0x00123456},
+        {"ForeColor", [&] { button->SetForeColor(0x000000FF); }, [](const WorkingColors& w) { return w.textColor; },
+         0x000000FF},
+        {"ForeOver", [&] { button->SetForeOver(0x0000FF00); }, [](const WorkingColors& w) { return w.textOverColor; },
+         0x0000FF00},
         {"ColorScheme again", [&] { button->SetColorScheme(ColorScheme::ClassicPalette); },
          [](const WorkingColors& w) { return w.faceColor; }, 0x00C0C0C0},
     };

@@ -1,7 +1,6 @@
 // ReadOutput against real child processes of /bin/sh (or $ComSpec).
-#include "runner_fixture.h"
-
 #include "platform/process/child_reaper.h"
+#include "runner_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,14 +14,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <vector>
-
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -306,8 +304,8 @@ TEST_F(ReadOutputTest, WaitingKeepsTheEventLoopServedWithoutSpinning)
     ExpectRunShape(rec);
     EXPECT_GE(ticks, 5);
     const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    const double cpu = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
-                       seconds(before.ru_stime);
+    const double cpu =
+        seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
     // A loop that polls instead of sleeping burns about the whole wait.
     EXPECT_LT(cpu, wallSeconds / 2) << "cpu " << cpu << " s over " << wallSeconds << " s";
 }

@@ -10,14 +10,13 @@
 #include <QStringList>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <ostream>
-#include <vector>
-
 #include <dirent.h>
+#include <ostream>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -45,10 +44,12 @@ public:
         QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [this](QString& chunk, bool& last) {
             events.push_back({Event::Chunk, chunk, 0, last});
         });
-        QObject::connect(&runner, &ReadOutput::Complete, &runner,
-                         [this] { events.push_back({Event::Complete, {}, 0, false}); });
-        QObject::connect(&runner, &ReadOutput::Starting, &runner,
-                         [this] { events.push_back({Event::Starting, {}, 0, false}); });
+        QObject::connect(&runner, &ReadOutput::Complete, &runner, [this] {
+            events.push_back({Event::Complete, {}, 0, false});
+        });
+        QObject::connect(&runner, &ReadOutput::Starting, &runner, [this] {
+            events.push_back({Event::Starting, {}, 0, false});
+        });
     }
 
     // "S", "C(text)", "L" for the last chunk, "D" for Complete, "E(text,code)".

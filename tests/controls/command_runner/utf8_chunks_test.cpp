@@ -1,8 +1,8 @@
 #include "controls/command_runner/utf8_chunks.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -37,8 +37,9 @@ TEST(Utf8Chunks, CharacterCutAnywhereArrivesWholeInTheLaterBlock)
         for (size_t s : starts)
             if (s <= cut)
                 boundary = s;
-        EXPECT_EQ(got, QString::fromUtf8(text.data(), static_cast<qsizetype>(boundary)) + u'|' +
-                           QString::fromUtf8(text.data() + boundary, static_cast<qsizetype>(text.size() - boundary)));
+        EXPECT_EQ(got,
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(boundary)) + u'|'
+                      + QString::fromUtf8(text.data() + boundary, static_cast<qsizetype>(text.size() - boundary)));
     }
 }
 

@@ -3,9 +3,9 @@
 #include "controls/group_frame/frame_geometry.h"
 #include "platform/checked.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
@@ -33,8 +33,8 @@ TEST(CaptionText, MeasureTextAndAccessKey)
         // At most p markers go, p the 1-based position of the first.
         {"second marker kept", "&a&b", "a&b", true, "a"},
         {"later markers go", "ab&c&d", "abcd", true, "c"},
-        {"key outside the basic plane", QString::fromUtf8("&\xF0\x9F\x98\x80x"),
-         QString::fromUtf8("\xF0\x9F\x98\x80x"), true, QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"key outside the basic plane", QString::fromUtf8("&\xF0\x9F\x98\x80x"), QString::fromUtf8("\xF0\x9F\x98\x80x"),
+         true, QString::fromUtf8("\xF0\x9F\x98\x80")},
     };
     for (const MeasureCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,13 @@
 // The classic and flat looks, pixel by pixel, on an offscreen surface.
 #include "controls/group_frame/draw_group_frame.h"
+
 #include "frame_top.h"
+#include "platform/bag/font_object.h"
 #include "support/scopes.h"
 #include "support/test_palette.h"
-#include "platform/bag/font_object.h"
 
 #include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -17,8 +19,14 @@ constexpr ColorValue kWhite = Rgb(255, 255, 255);
 constexpr ColorValue kBlack = Rgb(0, 0, 0);
 
 // The shadow (16, Dark) and light (20, Light) colours of the test palette.
-ColorValue Shadow() { return Rgb(0x11, 0x21, 0x31); }
-ColorValue Light() { return Rgb(0x13, 0x23, 0x33); }
+ColorValue Shadow()
+{
+    return Rgb(0x11, 0x21, 0x31);
+}
+ColorValue Light()
+{
+    return Rgb(0x13, 0x23, 0x33);
+}
 
 // Every drawing here runs under a palette whose roles all differ.
 class DrawGroupFrameTest : public ::testing::Test {
@@ -80,29 +88,30 @@ TEST_F(DrawGroupFrameTest, FlatDoubleLineOnHundredByFifty)
     const int t = Top(s, QStringLiteral(" "));
     ASSERT_EQ(s.TextExtent(QStringLiteral(" ")).height, 13) << "the example assumes cy 13";
     ASSERT_EQ(t, 6);
-    ExpectPixels(s, {
-        // Black box (0, 6)-(99, 49), pen 1, drawn last.
-        {"black top-left", 0, 6, kBlack},
-        {"black top", 50, 6, kBlack},
-        {"black left", 0, 30, kBlack},
-        {"black right", 98, 30, kBlack},
-        {"black bottom", 50, 48, kBlack},
-        {"black bottom-right", 98, 48, kBlack},
-        // White box (1, 7)-(99, 49), pen 2, inside its box.
-        {"white top, outer", 50, 7, kWhite},
-        {"white top, inner", 50, 8, kWhite},
-        {"white left, outer", 1, 30, kWhite},
-        {"white left, inner", 2, 30, kWhite},
-        {"white right, under the black", 97, 30, kWhite},
-        {"white bottom", 50, 47, kWhite},
-        // Outside both boxes and inside the frame.
-        {"right column", 99, 30, kBack},
-        {"bottom row", 50, 49, kBack},
-        {"above the frame", 50, 5, kBack},
-        {"inside", 50, 9, kBack},
-        {"inside left", 3, 30, kBack},
-        {"inside right", 96, 30, kBack},
-    });
+    ExpectPixels(s,
+                 {
+                     // Black box (0, 6)-(99, 49), pen 1, drawn last.
+                     {"black top-left", 0, 6, kBlack},
+                     {"black top", 50, 6, kBlack},
+                     {"black left", 0, 30, kBlack},
+                     {"black right", 98, 30, kBlack},
+                     {"black bottom", 50, 48, kBlack},
+                     {"black bottom-right", 98, 48, kBlack},
+                     // White box (1, 7)-(99, 49), pen 2, inside its box.
+                     {"white top, outer", 50, 7, kWhite},
+                     {"white top, inner", 50, 8, kWhite},
+                     {"white left, outer", 1, 30, kWhite},
+                     {"white left, inner", 2, 30, kWhite},
+                     {"white right, under the black", 97, 30, kWhite},
+                     {"white bottom", 50, 47, kWhite},
+                     // Outside both boxes and inside the frame.
+                     {"right column", 99, 30, kBack},
+                     {"bottom row", 50, 49, kBack},
+                     {"above the frame", 50, 5, kBack},
+                     {"inside", 50, 9, kBack},
+                     {"inside left", 3, 30, kBack},
+                     {"inside right", 96, 30, kBack},
+                 });
     EXPECT_EQ(s.PenWidth(), 1);
 }
 
@@ -111,21 +120,22 @@ TEST_F(DrawGroupFrameTest, EtchedEdgeSunkenOuterRaisedInner)
     Surface s = MakeSurface(60, 40);
     DrawGroupFrame(s, Classic(QString()));
     const int t = Top(s, QStringLiteral(" "));
-    ExpectPixels(s, {
-        {"outer top", 30, t, Shadow()},
-        {"outer left", 0, 20, Shadow()},
-        {"outer top-left", 0, t, Shadow()},
-        {"outer bottom", 30, 39, Light()},
-        {"outer right", 59, 20, Light()},
-        {"outer bottom-left", 0, 39, Light()},
-        {"outer top-right", 59, t, Light()},
-        {"inner top", 30, t + 1, Light()},
-        {"inner left", 1, 20, Light()},
-        {"inner bottom", 30, 38, Shadow()},
-        {"inner right", 58, 20, Shadow()},
-        {"inside", 30, t + 2, kBack},
-        {"above", 30, t - 1, kBack},
-    });
+    ExpectPixels(s,
+                 {
+                     {"outer top", 30, t, Shadow()},
+                     {"outer left", 0, 20, Shadow()},
+                     {"outer top-left", 0, t, Shadow()},
+                     {"outer bottom", 30, 39, Light()},
+                     {"outer right", 59, 20, Light()},
+                     {"outer bottom-left", 0, 39, Light()},
+                     {"outer top-right", 59, t, Light()},
+                     {"inner top", 30, t + 1, Light()},
+                     {"inner left", 1, 20, Light()},
+                     {"inner bottom", 30, 38, Shadow()},
+                     {"inner right", 58, 20, Shadow()},
+                     {"inside", 30, t + 2, kBack},
+                     {"above", 30, t - 1, kBack},
+                 });
 }
 
 TEST_F(DrawGroupFrameTest, GapErasesTheTopEdgeFromSevenToTheCaptionEnd)
@@ -246,8 +256,8 @@ TEST_F(DrawGroupFrameTest, BorderStyleZeroLeavesOnlyTheBackground)
 
 TEST_F(DrawGroupFrameTest, AwkwardCaptionsDraw)
 {
-    const QString cases[] = {QString(10000, u'W'), QString(10000, u'&'), QStringLiteral("&&&"),
-                             QStringLiteral("&"), QStringLiteral("a\nb")};
+    const QString cases[] = {QString(10000, u'W'), QString(10000, u'&'), QStringLiteral("&&&"), QStringLiteral("&"),
+                             QStringLiteral("a\nb")};
     for (const QString& caption : cases) {
         SCOPED_TRACE(caption.left(8).toStdString());
         for (int16_t appearance : {0, 1}) {

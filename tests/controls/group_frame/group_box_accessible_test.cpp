@@ -1,9 +1,9 @@
 #include "controls/group_frame/group_box.h"
-
 #include "support/recording_site.h"
 
 #include <QAccessible>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;

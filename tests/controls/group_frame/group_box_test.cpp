@@ -1,11 +1,12 @@
 // GroupBox as its host sees it: writers, persistence, events, the themed and
 // classic looks on the live control.
 #include "controls/group_frame/group_box.h"
-#include "frame_top.h"
+
 #include "controls/group_frame/visual_style.h"
-#include "platform/checked.h"
+#include "frame_top.h"
 #include "platform/bag/persist_error.h"
 #include "platform/bag/property_bag.h"
+#include "platform/checked.h"
 #include "support/recording_site.h"
 #include "support/scopes.h"
 #include "support/test_palette.h"
@@ -18,10 +19,11 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
@@ -30,7 +32,6 @@ using test::StyleScope;
 
 constexpr ColorValue kJunk = Rgb(1, 2, 3);
 
-
 class GroupBoxTest : public ::testing::Test {
 protected:
     GroupBoxTest() : site(QStringLiteral("GroupBox2")), frame(&site) { frame.resize(120, 60); }
@@ -38,10 +39,7 @@ protected:
     // Paints a marker pixel so that a repaint shows as its disappearance.
     void Smudge() { frame.DrawingSurface().SetPixel(60, 30, kJunk); }
     bool Repainted() const { return frame.DrawingSurface().GetPixel(60, 30) != kJunk; }
-    int FrameTop() const
-    {
-        return test::FrameTopFor(frame.DrawingSurface().TextExtent(QStringLiteral("G")).height);
-    }
+    int FrameTop() const { return test::FrameTopFor(frame.DrawingSurface().TextExtent(QStringLiteral("G")).height); }
 
     RecordingSite site;
     GroupBox frame;
@@ -120,8 +118,9 @@ TEST_F(GroupBoxTest, BackStyleZeroShowsTheMessageAndChangesNothing)
     closer.stop();
 
     EXPECT_EQ(title, QStringLiteral("Quorvane"));
-    EXPECT_EQ(text, QStringLiteral("This feature has not yet been implemented!\nI'm not quite sure how I am going "
-                                   "to implement this feature, as some controls are shaped."));
+    EXPECT_EQ(text,
+              QStringLiteral("This feature has not yet been implemented!\nI'm not quite sure how I am going "
+                             "to implement this feature, as some controls are shaped."));
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(frame.BackStyle(), 1);
@@ -321,8 +320,9 @@ TEST_F(GroupBoxTest, DropEventsGoToTheHostAndItsEffectGoesBack)
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "the proposed action, being allowed";
     // Enter, move, leave (nothing), enter, drop: each offers copy and move, not only the proposed copy.
-    EXPECT_EQ(offered, (QList<int32_t>{kEffectCopy | kEffectMove, kEffectCopy | kEffectMove, kEffectNone,
-                                       kEffectCopy | kEffectMove, kEffectCopy | kEffectMove}));
+    EXPECT_EQ(offered,
+              (QList<int32_t>{kEffectCopy | kEffectMove, kEffectCopy | kEffectMove, kEffectNone,
+                              kEffectCopy | kEffectMove, kEffectCopy | kEffectMove}));
 }
 
 TEST_F(GroupBoxTest, DragFromTheFrameAsksTheHostForDataAndEffects)
@@ -339,7 +339,8 @@ TEST_F(GroupBoxTest, DragFromTheFrameAsksTheHostForDataAndEffects)
         log << QStringLiteral("setdata %1").arg(format);
         data.SetData(QStringLiteral("payload"), format);
     });
-    QObject::connect(&frame, &GroupBox::OLECompleteDrag, [&](int32_t& effect) { log << QStringLiteral("complete %1").arg(effect); });
+    QObject::connect(&frame, &GroupBox::OLECompleteDrag,
+                     [&](int32_t& effect) { log << QStringLiteral("complete %1").arg(effect); });
     frame.OLEDrag();
     EXPECT_EQ(log, (QStringList{"start 3", "setdata 1", "read payload", "complete 0"}));
 }

@@ -5,9 +5,10 @@
 
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <gtest/gtest.h>
 
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -18,8 +19,8 @@ enum class Blame { Document, Picture };
 struct Damaged {
     const char* name;
     const char* entries;  // the members of one control's settings object
-    const char* key;      // "" when the document as a whole is unreadable
-    const char* reason;   // a part of the message
+    const char* key;  // "" when the document as a whole is unreadable
+    const char* reason;  // a part of the message
     Blame blame = Blame::Document;
 };
 
@@ -48,12 +49,16 @@ const Damaged kRows[] = {
     {"picture as text", R"("PICN": {"pic": "a.png"})", "PICN", "object or null"},
     {"picture bad type", R"("PICN": {"pic": {"type": "metafile", "png": ""}})", "PICN", "\"type\""},
     {"picture without pixels", R"("PICN": {"pic": {"type": "bitmap"}})", "PICN", "exactly one"},
-    {"picture png and file", R"("PICN": {"pic": {"type": "bitmap", "png": "AA==", "file": "a.png"}})", "PICN", "exactly one"},
+    {"picture png and file", R"("PICN": {"pic": {"type": "bitmap", "png": "AA==", "file": "a.png"}})", "PICN",
+     "exactly one"},
     {"empty picture with pixels", R"("PICN": {"pic": {"type": "none", "png": "AA=="}})", "PICN", "no pixels"},
     {"png not base64", R"("PICN": {"pic": {"type": "bitmap", "png": "@@@"}})", "PICN", "not base64"},
-    {"png not an image", R"("PICN": {"pic": {"type": "bitmap", "png": "aGVsbG8gd29ybGQ="}})", "PICN", "not a readable image"},
-    {"picture file missing", R"("PICN": {"pic": {"type": "bitmap", "file": "gone.png"}})", "PICN", "not found", Blame::Picture},
-    {"picture file not an image", R"("PICN": {"pic": {"type": "icon", "file": "notes.png"}})", "PICN", "not a readable image", Blame::Picture},
+    {"png not an image", R"("PICN": {"pic": {"type": "bitmap", "png": "aGVsbG8gd29ybGQ="}})", "PICN",
+     "not a readable image"},
+    {"picture file missing", R"("PICN": {"pic": {"type": "bitmap", "file": "gone.png"}})", "PICN", "not found",
+     Blame::Picture},
+    {"picture file not an image", R"("PICN": {"pic": {"type": "icon", "file": "notes.png"}})", "PICN",
+     "not a readable image", Blame::Picture},
     {"key twice in two cases", R"("TX": {"str": "a"}, "tx": {"str": "b"})", "tx", "appears twice"},
     {"empty key", R"("": {"str": "a"})", "", "empty key"},
 };

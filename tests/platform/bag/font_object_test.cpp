@@ -1,6 +1,7 @@
 #include "platform/bag/font_object.h"
 
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;

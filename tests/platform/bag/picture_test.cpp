@@ -1,11 +1,13 @@
+#include "platform/bag/picture.h"
+
 #include "platform/bag/bag_fixtures.h"
-#include "platform/checked.h"
 #include "platform/bag/form_data.h"
 #include "platform/bag/persist_error.h"
-#include "platform/bag/picture.h"
+#include "platform/checked.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -18,8 +20,8 @@ TEST(Himetric, RoundsToNearestWithHalvesToEven)
         int32_t pixels;
         int32_t himetric;
     } rows[] = {
-        {0, 0}, {1, 26}, {2, 53}, {12, 318},  // 317.5 -> 318
-        {36, 952},                            // 952.5 -> 952
+        {0, 0},    {1, 26},    {2, 53},     {12, 318},  // 317.5 -> 318
+        {36, 952},  // 952.5 -> 952
         {32, 847}, {96, 2540}, {-12, -318}, {-36, -952},
     };
     for (const auto& r : rows) {
@@ -43,10 +45,8 @@ TEST(Picture, LoadsEachFormatThroughQt)
         PictureType type;
         bool exact;
     } rows[] = {
-        {"a.png", "PNG", PictureType::Bitmap, true},
-        {"a.bmp", "BMP", PictureType::Bitmap, true},
-        {"a.ico", "ICO", PictureType::Icon, true},
-        {"a.jpg", "JPEG", PictureType::Bitmap, false},
+        {"a.png", "PNG", PictureType::Bitmap, true},        {"a.bmp", "BMP", PictureType::Bitmap, true},
+        {"a.ico", "ICO", PictureType::Icon, true},          {"a.jpg", "JPEG", PictureType::Bitmap, false},
         {"icon-named.png", "ICO", PictureType::Icon, true},  // by content, not by name
     };
     for (const auto& r : rows) {

@@ -1,10 +1,12 @@
+#include "platform/bag/property_bag.h"
+
 #include "platform/bag/bag_fixtures.h"
 #include "platform/bag/persist_error.h"
-#include "platform/bag/property_bag.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -74,7 +76,8 @@ TEST_F(PropertyBagTest, EveryKindSurvivesAFileRoundTrip)
     const QByteArray text = ReadBytes(path);
     EXPECT_TRUE(text.contains(R"("MPTR": {
         "i16": -2
-    })")) << text.constData();
+    })"))
+        << text.constData();
     EXPECT_TRUE(text.contains(R"("NOPIC": {
         "pic": null
     })"));
@@ -135,8 +138,9 @@ TEST_F(PropertyBagTest, WriteWithDefaultStoresOnlyWhatDiffers)
     EXPECT_EQ(bag.Keys(), QStringList{QStringLiteral("ForeColor")});
 
     save(0, QStringLiteral("Trace"), false, FontObject::Make(QStringLiteral("MS Sans Serif"), 8.25, true));
-    EXPECT_EQ(bag.Keys(), (QStringList{QStringLiteral("ForeColor"), QStringLiteral("Font"), QStringLiteral("BorderStyle"),
-                                       QStringLiteral("Caption"), QStringLiteral("Enabled")}));
+    EXPECT_EQ(bag.Keys(),
+              (QStringList{QStringLiteral("ForeColor"), QStringLiteral("Font"), QStringLiteral("BorderStyle"),
+                           QStringLiteral("Caption"), QStringLiteral("Enabled")}));
     EXPECT_EQ(static_cast<int>(bag.Find(QStringLiteral("Enabled"))->kind), static_cast<int>(PropertyKind::Bool));
     EXPECT_EQ(bag.Find(QStringLiteral("Enabled"))->number, 0);
 }
@@ -150,7 +154,9 @@ TEST_F(PropertyBagTest, WriteWithoutDefaultAlwaysStoresButNoPictureLeavesNoEntry
     bag.WritePicture(QStringLiteral("MICON"), Picture::Empty());
     bag.WritePicture(QStringLiteral("PICN"), Picture::FromImage(bagtest::SampleImage()));
     bag.WritePicture(QStringLiteral("PICN"), nullptr);
-    EXPECT_EQ(bag.Keys(), (QStringList{QStringLiteral("BTYPE"), QStringLiteral("ENAB"), QStringLiteral("TX"), QStringLiteral("MICON")}));
+    EXPECT_EQ(
+        bag.Keys(),
+        (QStringList{QStringLiteral("BTYPE"), QStringLiteral("ENAB"), QStringLiteral("TX"), QStringLiteral("MICON")}));
     EXPECT_EQ(bag.Find(QStringLiteral("ENAB"))->number, -1);
 
     // A second spelling of a key replaces the value and keeps the first spelling.
@@ -171,8 +177,13 @@ TEST_F(PropertyBagTest, FontIsSharedByReferenceWithTheBag)
     a->SetBold(true);  // as a control's FontBold writer would
     a->SetBold(true);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_TRUE(bag.ToJson().value(QStringLiteral("font")).toObject().value(QStringLiteral("font")).toObject()
-                    .value(QStringLiteral("bold")).toBool());
+    EXPECT_TRUE(bag.ToJson()
+                    .value(QStringLiteral("font"))
+                    .toObject()
+                    .value(QStringLiteral("font"))
+                    .toObject()
+                    .value(QStringLiteral("bold"))
+                    .toBool());
 }
 
 struct Mismatch {
@@ -186,10 +197,14 @@ TEST_F(PropertyBagTest, ReadingTheWrongKindNamesFileAndKey)
     const Mismatch rows[] = {
         {"text as int", R"({"tx": {"str": "1"}})", [](const PropertyBag& b) { b.ReadInt32(QStringLiteral("TX"), 0); }},
         {"int as text", R"({"tx": {"i32": 1}})", [](const PropertyBag& b) { b.ReadText(QStringLiteral("TX"), {}); }},
-        {"font as bool", R"({"tx": {"font": {"name": "A", "size": 8}}})", [](const PropertyBag& b) { b.ReadBool(QStringLiteral("TX"), true); }},
-        {"pic as font", R"({"tx": {"pic": null}})", [](const PropertyBag& b) { b.ReadFont(QStringLiteral("TX"), nullptr); }},
-        {"color as pic", R"({"tx": {"color": 255}})", [](const PropertyBag& b) { b.ReadPicture(QStringLiteral("TX"), nullptr); }},
-        {"i32 beyond 16 bits", R"({"tx": {"i32": 40000}})", [](const PropertyBag& b) { b.ReadInt16(QStringLiteral("TX"), 0); }},
+        {"font as bool", R"({"tx": {"font": {"name": "A", "size": 8}}})",
+         [](const PropertyBag& b) { b.ReadBool(QStringLiteral("TX"), true); }},
+        {"pic as font", R"({"tx": {"pic": null}})",
+         [](const PropertyBag& b) { b.ReadFont(QStringLiteral("TX"), nullptr); }},
+        {"color as pic", R"({"tx": {"color": 255}})",
+         [](const PropertyBag& b) { b.ReadPicture(QStringLiteral("TX"), nullptr); }},
+        {"i32 beyond 16 bits", R"({"tx": {"i32": 40000}})",
+         [](const PropertyBag& b) { b.ReadInt16(QStringLiteral("TX"), 0); }},
     };
     for (const Mismatch& row : rows) {
         SCOPED_TRACE(row.name);

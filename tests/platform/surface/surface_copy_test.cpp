@@ -1,5 +1,4 @@
 #include "pixel_helpers.h"
-
 #include "platform/surface/surface.h"
 
 #include <QImage>
@@ -7,9 +6,9 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
@@ -120,8 +119,8 @@ TEST(SurfaceCopy, TakesTheRenderedPixelsOfAWidget)
 
     Surface s(30, 20, kWhite);
     s.CopyFromWidget(0, 0, 30, 20, &parent, 5, 5);
-    EXPECT_EQ(s.GetPixel(0, 0), Rgb(0, 0, 200));    // parent at (5, 5)
-    EXPECT_EQ(s.GetPixel(5, 5), Rgb(0, 200, 0));    // child at (10, 10)
+    EXPECT_EQ(s.GetPixel(0, 0), Rgb(0, 0, 200));  // parent at (5, 5)
+    EXPECT_EQ(s.GetPixel(5, 5), Rgb(0, 200, 0));  // child at (10, 10)
     EXPECT_EQ(s.GetPixel(24, 14), Rgb(0, 200, 0));  // child's last pixel (29, 19)
     EXPECT_EQ(s.GetPixel(25, 14), Rgb(0, 0, 200));
 
@@ -180,8 +179,8 @@ TEST(SurfacePainter, RunsAPainterWithoutAntialiasingAndEndsIt)
     });
     s.FillRect(Rect{0, 19, 20, 20}, 0);  // the painter is no longer active
     EXPECT_FALSE(PixelsOf(s, Rgb(0, 0, 255)).empty());
-    EXPECT_EQ(PixelsOf(s, Rgb(0, 0, 255)).size() + PixelsOf(s, Rgb(255, 0, 0)).size() + PixelsOf(s, kWhite).size() +
-                  PixelsOf(s, 0).size(),
+    EXPECT_EQ(PixelsOf(s, Rgb(0, 0, 255)).size() + PixelsOf(s, Rgb(255, 0, 0)).size() + PixelsOf(s, kWhite).size()
+                  + PixelsOf(s, 0).size(),
               400u);
     Surface().PaintWith([](QPainter&) { FAIL() << "ran on an empty surface"; });
 }

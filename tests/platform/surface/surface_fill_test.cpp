@@ -15,8 +15,8 @@ TEST(SurfaceFill, EverySpanLengthPaintsExactlyItsColumns)
             s.FillRect(Rect{start, 1, start + length, 2}, kInk);
             for (int x = 0; x < 160; ++x) {
                 const bool inside = x >= start && x < start + length;
-                ASSERT_EQ(s.GetPixel(x, 1), inside ? kInk : kBack) << "start " << start << " length " << length
-                                                                    << " x " << x;
+                ASSERT_EQ(s.GetPixel(x, 1), inside ? kInk : kBack)
+                    << "start " << start << " length " << length << " x " << x;
                 ASSERT_EQ(s.GetPixel(x, 0), kBack);
                 ASSERT_EQ(s.GetPixel(x, 2), kBack);
             }

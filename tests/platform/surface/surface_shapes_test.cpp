@@ -1,17 +1,16 @@
 #include "pixel_helpers.h"
-
 #include "platform/surface/surface.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
 
 using testing::Pixel;
-using testing::PixelsNot;
 using testing::PixelsInside;
+using testing::PixelsNot;
 using testing::PixelsOf;
 
 constexpr ColorValue kWhite = Rgb(255, 255, 255);

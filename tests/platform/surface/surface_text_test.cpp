@@ -1,5 +1,4 @@
 #include "pixel_helpers.h"
-
 #include "platform/surface/fonts.h"
 #include "platform/surface/surface.h"
 #include "platform/surface/text_layout_cache.h"
@@ -25,9 +24,15 @@ using testing::Shifted;
 constexpr ColorValue kWhite = Rgb(255, 255, 255);
 constexpr ColorValue kInk = Rgb(0, 0, 128);
 
-QFont CaptionFont() { return ControlFont(QStringLiteral("MS Sans Serif"), 8); }
+QFont CaptionFont()
+{
+    return ControlFont(QStringLiteral("MS Sans Serif"), 8);
+}
 
-QFontMetrics Metrics(const QFont& font) { return QFontMetrics(font, DpiReference()); }
+QFontMetrics Metrics(const QFont& font)
+{
+    return QFontMetrics(font, DpiReference());
+}
 
 Surface Draw(const QString& text, const Rect& r, TextFlags flags, int w = 200, int h = 60)
 {
@@ -163,10 +168,10 @@ TEST(SurfaceText, CalcRectMeasuresWithoutDrawing)
     EXPECT_EQ(one, (Rect{5, 7, 5 + m.horizontalAdvance(QStringLiteral("Ping")), 7 + m.height()}));
 
     // Wraps at word boundaries; trailing spaces of a wrapped line do not count.
-    const int widest = std::max(m.horizontalAdvance(QStringLiteral("alpha beta")),
-                                m.horizontalAdvance(QStringLiteral("gamma delta")));
-    const Rect wrapped = s.DrawText(QStringLiteral("alpha beta gamma delta"), Rect{1, 1, 3 + widest, 90},
-                                    kTextCalcRect | kTextWordWrap);
+    const int widest =
+        std::max(m.horizontalAdvance(QStringLiteral("alpha beta")), m.horizontalAdvance(QStringLiteral("gamma delta")));
+    const Rect wrapped =
+        s.DrawText(QStringLiteral("alpha beta gamma delta"), Rect{1, 1, 3 + widest, 90}, kTextCalcRect | kTextWordWrap);
     EXPECT_EQ(wrapped.Height(), 2 * m.height());
     EXPECT_EQ(wrapped.Width(), widest);
 

@@ -1,11 +1,12 @@
-#include "support/recording_site.h"
 #include "platform/widget/widget_site.h"
+#include "support/recording_site.h"
 
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -48,7 +49,8 @@ TEST(RecordingSite, SeesChangedKeysAndAmbientNoticesInOrder)
     control.SetPicturePosition(2);
     control.SetEnabled(false);
     control.SetCaption(QStringLiteral("&Trace"));
-    const QStringList expected = {QStringLiteral("TX"), QStringLiteral("PICPOS"), QStringLiteral("ENAB"), QStringLiteral("TX")};
+    const QStringList expected = {QStringLiteral("TX"), QStringLiteral("PICPOS"), QStringLiteral("ENAB"),
+                                  QStringLiteral("TX")};
     EXPECT_EQ(site.changedKeys, expected);
     ASSERT_EQ(notices.count(), 4);
     EXPECT_EQ(notices.at(1).at(0).toString(), QStringLiteral("PICPOS"));

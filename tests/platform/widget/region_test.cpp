@@ -1,12 +1,12 @@
-#include "platform/surface/pixel_helpers.h"
-
 #include "platform/widget/region.h"
+
+#include "platform/surface/pixel_helpers.h"
 #include "platform/surface/surface.h"
 #include "platform/widget/transparency_mask.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
@@ -64,8 +64,8 @@ TEST(RegionShapes, RoundRectRoundsOnlyItsCorners)
     EXPECT_EQ(r.BoundingRect(), box);
     EXPECT_FALSE(r.Contains(0, 0));
     EXPECT_FALSE(r.Contains(39, 19));
-    EXPECT_TRUE(r.Contains(20, 0));   // straight top edge
-    EXPECT_TRUE(r.Contains(0, 10));   // straight left edge
+    EXPECT_TRUE(r.Contains(20, 0));  // straight top edge
+    EXPECT_TRUE(r.Contains(0, 10));  // straight left edge
     for (auto [x, y] : pixels) {
         EXPECT_TRUE(pixels.count({39 - x, y}));
         EXPECT_TRUE(pixels.count({x, 19 - y}));

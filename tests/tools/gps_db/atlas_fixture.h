@@ -33,8 +33,9 @@ inline const Atlas& RealAtlas()
         QFile file(QString::fromStdString(kCountriesJson));
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(kCountriesJson + ": cannot open");
-        return Atlas{ComputeCountryPoints(kCountriesJson, kIsoCountryList),
-                     ReadCountryOutlines(file.readAll(), QStringLiteral("countries"), ReadNumericCodes(kIsoCountryList))};
+        return Atlas{
+            ComputeCountryPoints(kCountriesJson, kIsoCountryList),
+            ReadCountryOutlines(file.readAll(), QStringLiteral("countries"), ReadNumericCodes(kIsoCountryList))};
     }();
     return atlas;
 }

@@ -1,9 +1,8 @@
-#include "gps_db/country_outlines.h"
 #include "gps_db/country_points.h"
+
+#include "gps_db/country_outlines.h"
 #include "gps_db/inside_point.h"
 #include "tools/gps_db/atlas_fixture.h"
-
-#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +10,8 @@
 #include <cmath>
 #include <map>
 #include <sqlite3.h>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 using pictures::Polygon;
@@ -91,8 +92,8 @@ TEST_F(CountryPoints, EveryPointLiesInsideItsCountrysLargestPolygon)
     ASSERT_EQ(result->points.size(), outlines->byCode.size());
     // A ring across the ±180° meridian reaches past 180 in the outlines.
     for (const CountryPoint& p : result->points)
-        EXPECT_TRUE(Inside(Largest(p.code), QPointF(p.longitude, p.latitude)) ||
-                    Inside(Largest(p.code), QPointF(p.longitude + 360, p.latitude)))
+        EXPECT_TRUE(Inside(Largest(p.code), QPointF(p.longitude, p.latitude))
+                    || Inside(Largest(p.code), QPointF(p.longitude + 360, p.latitude)))
             << p.code << " " << p.latitude << "," << p.longitude;
 }
 
@@ -175,8 +176,10 @@ TEST_F(CountryPoints, WrittenTableReadsBackByCode)
     ASSERT_EQ(added.points.size(), result->points.size());
     ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* s = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT Latitude, Longitude, (SELECT COUNT(*) FROM CountryPosition)"
-                                     " FROM CountryPosition WHERE Code = 'FR'", -1, &s, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT Latitude, Longitude, (SELECT COUNT(*) FROM CountryPosition)"
+                                 " FROM CountryPosition WHERE Code = 'FR'",
+                                 -1, &s, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
     EXPECT_DOUBLE_EQ(sqlite3_column_double(s, 0), Point("FR").latitude);
@@ -244,8 +247,7 @@ TEST(CountryOutlines, ARingAcrossTheMeridianStaysInOnePiece)
     EXPECT_LE(std::abs(result.points[0].longitude), 180);
     EXPECT_EQ(result.withoutOutline, std::vector<std::string>{"ZZ"});
 
-    EXPECT_THROW(ComputeCountryPoints(dir.filePath("none.json").toStdString(), iso.toStdString()),
-                 std::runtime_error);
+    EXPECT_THROW(ComputeCountryPoints(dir.filePath("none.json").toStdString(), iso.toStdString()), std::runtime_error);
 }
 
 TEST(InsidePoint, AUShapeKeepsItsPointOnTheLand)
@@ -256,8 +258,8 @@ TEST(InsidePoint, AUShapeKeepsItsPointOnTheLand)
     const QPointF p = PoleOfInaccessibility(u);
     EXPECT_TRUE(Inside(u, p));
     // Farther than 4 degrees from every edge: the widest spot of the U's corners.
-    EXPECT_TRUE(Inside(u, p + QPointF(4, 0)) && Inside(u, p - QPointF(4, 0)) && Inside(u, p + QPointF(0, 4)) &&
-                Inside(u, p - QPointF(0, 4)));
+    EXPECT_TRUE(Inside(u, p + QPointF(4, 0)) && Inside(u, p - QPointF(4, 0)) && Inside(u, p + QPointF(0, 4))
+                && Inside(u, p - QPointF(0, 4)));
 
     // A hole in the middle: the point avoids it.
     const Polygon ring = {Square(0, 0, 30, 30), Square(5, 5, 25, 25)};

@@ -1,14 +1,15 @@
 #include "locator/fixture_db.h"
 #include "locator/range_index.h"
 
-#include <gtest/gtest.h>
-
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <filesystem>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -85,8 +86,12 @@ TEST_F(Generator, FlattensOverlapsIntoDisjointRanges)
               0)
         << errors;
     const std::vector<Row> expected = {
-        {100, 149, "Aaland", "AA"}, {150, 152, "Cee", "CC"}, {153, 159, "Bee", "BB"},
-        {160, 189, "Aaland", "AA"}, {190, 250, "Dee", "DD"}, {300, 300, "Kosovo", "XK"},
+        {100, 149, "Aaland", "AA"},
+        {150, 152, "Cee", "CC"},
+        {153, 159, "Bee", "BB"},
+        {160, 189, "Aaland", "AA"},
+        {190, 250, "Dee", "DD"},
+        {300, 300, "Kosovo", "XK"},
         {4294967290, 4294967295, "Bee", "BB"},
     };
     EXPECT_EQ(Rows(out), expected);
@@ -132,20 +137,23 @@ TEST_F(Generator, BadInputFailsWithoutLeavingAFile)
 // most specific block naming each address; IPv6 ranges are keyed by 16-byte big-endian blobs.
 TEST_F(Generator, SpecialPurposeBlocksAndIpv6)
 {
-    test::WriteFile(At("special.tsv"), "# comment\n"
-                                       "0.0.1.0/24\tOuter\t[RFC1]\t2000-01\n"
-                                       "0.0.1.16/28\tInner\t[RFC2]\t2001-02\n"
-                                       "0.0.1.16/32\tInnermost\t[RFC3]\t2002-03\n"
-                                       "fc00::/7\tUnique-Local\t[RFC4193]\t2005-10\n"
-                                       "::/128\tUnspecified Address\t[RFC4291]\t2006-02\n");
+    test::WriteFile(At("special.tsv"),
+                    "# comment\n"
+                    "0.0.1.0/24\tOuter\t[RFC1]\t2000-01\n"
+                    "0.0.1.16/28\tInner\t[RFC2]\t2001-02\n"
+                    "0.0.1.16/32\tInnermost\t[RFC3]\t2002-03\n"
+                    "fc00::/7\tUnique-Local\t[RFC4193]\t2005-10\n"
+                    "::/128\tUnspecified Address\t[RFC4291]\t2006-02\n");
     const std::string csv6 = At("ranges6.csv");
     // 2001:db8::/32 as decimal, then a range across fc00::/7 that the block cuts in two.
-    test::WriteFile(csv6, "42540766411282592856903984951653826560,42540766490510755371168322545197776895,AA\n"
-                          "329648542954659136480144150949525454848,338953138925153547590470800371487866880,BB\n");
+    test::WriteFile(csv6,
+                    "42540766411282592856903984951653826560,42540766490510755371168322545197776895,AA\n"
+                    "329648542954659136480144150949525454848,338953138925153547590470800371487866880,BB\n");
     const std::string out = At("GPS.db");
-    ASSERT_EQ(Generate("0,99,AA\n200,600,BB\n", out,
-                       {"--special", QString::fromStdString(At("special.tsv")), "--csv6", QString::fromStdString(csv6)}),
-              0)
+    ASSERT_EQ(
+        Generate("0,99,AA\n200,600,BB\n", out,
+                 {"--special", QString::fromStdString(At("special.tsv")), "--csv6", QString::fromStdString(csv6)}),
+        0)
         << errors;
     EXPECT_EQ(Rows(out), (std::vector<Row>{{0, 99, "Aaland", "AA"}, {200, 255, "Bee", "BB"}, {512, 600, "Bee", "BB"}}));
     EXPECT_EQ(Rows(out, "SELECT BeginRange, EndRange, Name, Prefix || ' ' || RFC || ' ' || Date FROM SpecialV4"),
@@ -153,8 +161,9 @@ TEST_F(Generator, SpecialPurposeBlocksAndIpv6)
                                 {272, 272, "Innermost", "0.0.1.16/32 [RFC3] 2002-03"},
                                 {273, 287, "Inner", "0.0.1.16/28 [RFC2] 2001-02"},
                                 {288, 511, "Outer", "0.0.1.0/24 [RFC1] 2000-01"}}));
-    EXPECT_EQ(Rows(out, "SELECT length(BeginRange), length(EndRange), hex(BeginRange) || ' ' || hex(EndRange), Code"
-                        " FROM GPS6"),
+    EXPECT_EQ(Rows(out,
+                   "SELECT length(BeginRange), length(EndRange), hex(BeginRange) || ' ' || hex(EndRange), Code"
+                   " FROM GPS6"),
               (std::vector<Row>{{16, 16, "20010DB8000000000000000000000000 20010DB8FFFFFFFFFFFFFFFFFFFFFFFF", "AA"},
                                 {16, 16, "F8000000000000000000000000000000 FBFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", "BB"},
                                 {16, 16, "FE000000000000000000000000000000 FF000000000000000000000000000000", "BB"}}));
@@ -165,13 +174,16 @@ TEST_F(Generator, SpecialPurposeBlocksAndIpv6)
               (std::vector<Row>{{1, 0, "BLOB", "BeginRange"}}));
 
     // Each family's packed index: every row of both tables, its row count and checksum in meta.
-    const std::vector<Row> index = Rows(out, "SELECT Family, length(Data), hex(Data), '' FROM LookupIndex ORDER BY Family");
+    const std::vector<Row> index =
+        Rows(out, "SELECT Family, length(Data), hex(Data), '' FROM LookupIndex ORDER BY Family");
     ASSERT_EQ(index.size(), 2u);
     for (const Row& family : index) {
         const std::string prefix = "index" + std::to_string(family.begin) + "_";
         const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(family.country));
-        const std::vector<Row> meta = Rows(out, ("SELECT 0, 0, Value, '' FROM meta WHERE Name IN ('" + prefix +
-                                                 "checksum', '" + prefix + "rows') ORDER BY Name").c_str());
+        const std::vector<Row> meta = Rows(out,
+                                           ("SELECT 0, 0, Value, '' FROM meta WHERE Name IN ('" + prefix
+                                            + "checksum', '" + prefix + "rows') ORDER BY Name")
+                                               .c_str());
         ASSERT_EQ(meta.size(), 2u);
         PackedChecksum sum;
         sum.Add(std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
@@ -183,8 +195,9 @@ TEST_F(Generator, SpecialPurposeBlocksAndIpv6)
 
 TEST_F(Generator, BadSpecialBlocksFailNamingTheLine)
 {
-    for (const char* tsv : {"10.0.0.0/8\tPrivate-Use\t[RFC1918]\n", "10.0.0.1/8\tPrivate-Use\t[RFC1918]\t1996-02\n",
-                            "10.0.0.0/33\tX\t[RFC]\t2000\n", "fe80::/129\tX\t[RFC]\t2000\n", "bogus\tX\t[RFC]\t2000\n"}) {
+    for (const char* tsv :
+         {"10.0.0.0/8\tPrivate-Use\t[RFC1918]\n", "10.0.0.1/8\tPrivate-Use\t[RFC1918]\t1996-02\n",
+          "10.0.0.0/33\tX\t[RFC]\t2000\n", "fe80::/129\tX\t[RFC]\t2000\n", "bogus\tX\t[RFC]\t2000\n"}) {
         test::WriteFile(At("special.tsv"), std::string("# header\n") + tsv);
         const std::string out = At("bad.db");
         EXPECT_NE(Generate("1,2,AA\n", out, {"--special", QString::fromStdString(At("special.tsv"))}), 0) << tsv;
@@ -196,14 +209,16 @@ TEST_F(Generator, BadSpecialBlocksFailNamingTheLine)
 TEST(RealDatabase, DisjointRangesInTheAddressSpaceAndItsDescription)
 {
     const std::string path = test::RealDatabase();
-    const std::vector<Row> summary = Rows(path,
-        "SELECT count(*), sum(prev >= BeginRange), min(BeginRange) >= 0 AND max(EndRange) <= 4294967295"
-        " AND sum(EndRange < BeginRange) = 0, (SELECT Value FROM meta WHERE Name = 'rows')"
-        " FROM (SELECT BeginRange, EndRange, lag(EndRange) OVER (ORDER BY BeginRange) AS prev FROM GPS)");
+    const std::vector<Row> summary =
+        Rows(path,
+             "SELECT count(*), sum(prev >= BeginRange), min(BeginRange) >= 0 AND max(EndRange) <= 4294967295"
+             " AND sum(EndRange < BeginRange) = 0, (SELECT Value FROM meta WHERE Name = 'rows')"
+             " FROM (SELECT BeginRange, EndRange, lag(EndRange) OVER (ORDER BY BeginRange) AS prev FROM GPS)");
     ASSERT_EQ(summary.size(), 1u);
-    EXPECT_GT(summary[0].begin, 300000);          // rows
-    EXPECT_EQ(summary[0].end, 0);                 // overlapping neighbours
-    EXPECT_EQ(summary[0].country, "1");           // bounds in 0..4294967295, none reversed
+    EXPECT_GT(summary[0].begin, 300000);  // rows
+    EXPECT_EQ(summary[0].end, 0);  // overlapping neighbours
+    EXPECT_EQ(summary[0].country, "1");  // bounds in 0..4294967295, none reversed
     EXPECT_EQ(summary[0].code, std::to_string(summary[0].begin));
-    EXPECT_EQ(Rows(path, "SELECT 0, 0, Name, Value FROM meta WHERE Name IN ('date', 'version') ORDER BY Name").size(), 2u);
+    EXPECT_EQ(Rows(path, "SELECT 0, 0, Name, Value FROM meta WHERE Name IN ('date', 'version') ORDER BY Name").size(),
+              2u);
 }

@@ -1,13 +1,14 @@
-#include "ipconfig/dhcp_evidence.h"
 #include "ipconfig/ip_report.h"
+
+#include "ipconfig/dhcp_evidence.h"
 #include "ipconfig/kernel_inventory.h"
 #include "ipconfig/resolver_config.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane::tools;
 namespace fs = std::filesystem;
@@ -52,9 +53,9 @@ class FileTree : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() /
-               ("quorvane-tree-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path()
+            / ("quorvane-tree-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
     }
@@ -129,14 +130,13 @@ TEST(IpReport, ShortFormKeepsAddressesAndSaysWhatIsDown)
 
 TEST(ResolverConfig, ParsesServersSearchAndComments)
 {
-    const ResolverConfig config = ParseResolvConf(
-        "# generated\n"
-        "nameserver 192.0.2.53 # primary\n"
-        "; nameserver 192.0.2.99\n"
-        "domain old.example\n"
-        "search corp.example lab.example\n"
-        "options ndots:2\n"
-        "nameserver 2001:db8::53\n");
+    const ResolverConfig config = ParseResolvConf("# generated\n"
+                                                  "nameserver 192.0.2.53 # primary\n"
+                                                  "; nameserver 192.0.2.99\n"
+                                                  "domain old.example\n"
+                                                  "search corp.example lab.example\n"
+                                                  "options ndots:2\n"
+                                                  "nameserver 2001:db8::53\n");
     EXPECT_EQ(config.nameServers, (std::vector<std::string>{"192.0.2.53", "2001:db8::53"}));
     EXPECT_EQ(config.searchList, (std::vector<std::string>{"corp.example", "lab.example"}));
     EXPECT_EQ(config.domain, "old.example");
@@ -154,8 +154,7 @@ TEST_F(FileTree, LocalStubIsReplacedByItsUpstreamServers)
     EXPECT_TRUE(config.source.starts_with("/run/systemd/resolve/resolv.conf"));
 
     Write("/etc/resolv.conf", "nameserver 127.0.0.53\nnameserver 192.0.2.9\n");
-    EXPECT_EQ(LoadResolverConfig(root.string()).nameServers,
-              (std::vector<std::string>{"127.0.0.53", "192.0.2.9"}));
+    EXPECT_EQ(LoadResolverConfig(root.string()).nameServers, (std::vector<std::string>{"127.0.0.53", "192.0.2.9"}));
 }
 
 TEST_F(FileTree, DhcpIsClaimedOnlyOnEvidence)
@@ -171,12 +170,10 @@ TEST_F(FileTree, DhcpIsClaimedOnlyOnEvidence)
     EXPECT_EQ(eth.dhcp, "unknown");
 
     // A lease of an address the interface no longer holds proves nothing.
-    Write("/var/lib/dhcp/dhclient.eth0.leases",
-          "lease {\n  interface \"eth0\";\n  fixed-address 192.0.2.77;\n}\n");
+    Write("/var/lib/dhcp/dhclient.eth0.leases", "lease {\n  interface \"eth0\";\n  fixed-address 192.0.2.77;\n}\n");
     AddDhcpEvidence(eth, root.string());
     EXPECT_EQ(eth.dhcp, "unknown");
-    Write("/var/lib/dhcp/dhclient.eth0.leases",
-          "lease {\n  interface \"eth0\";\n  fixed-address 192.0.2.2;\n}\n");
+    Write("/var/lib/dhcp/dhclient.eth0.leases", "lease {\n  interface \"eth0\";\n  fixed-address 192.0.2.2;\n}\n");
     AddDhcpEvidence(eth, root.string());
     EXPECT_EQ(eth.dhcp, "yes (lease held by dhclient)");
 

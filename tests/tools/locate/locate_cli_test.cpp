@@ -1,16 +1,17 @@
 #include "locator/attribution.h"
 #include "locator/fixture_db.h"
 
-#include <gtest/gtest.h>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using namespace quorvane;
 
@@ -81,29 +82,33 @@ TEST_F(LocateCli, StreamGoesPastMalformedLines)
     const std::string input = "1.2.3.4\n"
                               "\n"
                               "not an address\n"
-                              "1.2.3.4.5\n" +
-                              std::string(40000, '.') + "\n" +  // kept up to the longest line
-                              "255.255.255.255\r\n"
-                              "0.0.0.300\n"   // strict: no part above 255
-                              " 1.2.3.4\n"    // nor blanks
-                              "1.2.3.7";  // no final newline
+                              "1.2.3.4.5\n"
+        + std::string(40000, '.') + "\n" +  // kept up to the longest line
+        "255.255.255.255\r\n"
+        "0.0.0.300\n"  // strict: no part above 255
+        " 1.2.3.4\n"  // nor blanks
+        "1.2.3.7";  // no final newline
     const Result r = Locate({"--db", fixture, "-"}, input);
     EXPECT_EQ(r.exitCode, 1) << r.err;
-    EXPECT_EQ(r.out, "1.2.3.4\tTL\tTestland\n"
-                     "\t\t\n"
-                     "not an address\t\t\n"
-                     "1.2.3.4.5\t\t\n" +
-                         std::string(4096, '.') + "\t\t\n" +
-                         "255.255.255.255\tTP\tTopland\n"
-                         "0.0.0.300\t\t\n"
-                         " 1.2.3.4\t\t\n"
-                         "1.2.3.7\tTL\tTestland\n");
-    EXPECT_EQ(r.err, "quorvane-locate: line 2: malformed address ''\n"
-                     "quorvane-locate: line 3: malformed address 'not an address'\n"
-                     "quorvane-locate: line 4: malformed address '1.2.3.4.5'\n"
-                     "quorvane-locate: line 5: malformed address '" + std::string(80, '.') + "...'\n"
-                     "quorvane-locate: line 7: malformed address '0.0.0.300'\n"
-                     "quorvane-locate: line 8: malformed address ' 1.2.3.4'\n");
+    EXPECT_EQ(r.out,
+              "1.2.3.4\tTL\tTestland\n"
+              "\t\t\n"
+              "not an address\t\t\n"
+              "1.2.3.4.5\t\t\n"
+                  + std::string(4096, '.') + "\t\t\n"
+                  + "255.255.255.255\tTP\tTopland\n"
+                    "0.0.0.300\t\t\n"
+                    " 1.2.3.4\t\t\n"
+                    "1.2.3.7\tTL\tTestland\n");
+    EXPECT_EQ(r.err,
+              "quorvane-locate: line 2: malformed address ''\n"
+              "quorvane-locate: line 3: malformed address 'not an address'\n"
+              "quorvane-locate: line 4: malformed address '1.2.3.4.5'\n"
+              "quorvane-locate: line 5: malformed address '"
+                  + std::string(80, '.')
+                  + "...'\n"
+                    "quorvane-locate: line 7: malformed address '0.0.0.300'\n"
+                    "quorvane-locate: line 8: malformed address ' 1.2.3.4'\n");
 
     const Result all = Locate({"--db", fixture, "-"}, "1.2.3.4\n255.255.255.0\n");
     EXPECT_EQ(all.exitCode, 0);
@@ -113,9 +118,10 @@ TEST_F(LocateCli, StreamGoesPastMalformedLines)
 TEST_F(LocateCli, StreamFromATableItCannotHold)
 {
     const std::string odd = dir.filePath(QStringLiteral("odd.db")).toStdString();
-    test::MakeDatabase(odd, "CREATE TABLE GPS(BeginRange, EndRange, Country, Code);"
-                            "INSERT INTO GPS VALUES(16909056.5, 16909311, 'Halfland', 'HL');"
-                            "INSERT INTO GPS VALUES(100, 200, 'Lowland', 'LO');");
+    test::MakeDatabase(odd,
+                       "CREATE TABLE GPS(BeginRange, EndRange, Country, Code);"
+                       "INSERT INTO GPS VALUES(16909056.5, 16909311, 'Halfland', 'HL');"
+                       "INSERT INTO GPS VALUES(100, 200, 'Lowland', 'LO');");
     const Result r = Locate({"--db", QString::fromStdString(odd), "-"}, "1.2.3.4\n0.0.0.150\n1.2.3.0\n");
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(r.out, "1.2.3.4\tHL\tHalfland\n0.0.0.150\tLO\tLowland\n1.2.3.0\t\t\n");
@@ -149,8 +155,8 @@ TEST_F(LocateCli, HelpShowsTheAttributionAndTheDataDate)
 
 TEST(LocateCliReal, SpecialPurposeIPv6AndRanges)
 {
-    const Result r = Locate({"--range", "192.168.1.1", "1.1.1.1", "::ffff:1.1.1.1", "2001:db8::1", "FE80::1%eth0",
-                             "2001:4860:4860::8888"});
+    const Result r = Locate(
+        {"--range", "192.168.1.1", "1.1.1.1", "::ffff:1.1.1.1", "2001:db8::1", "FE80::1%eth0", "2001:4860:4860::8888"});
     EXPECT_EQ(r.exitCode, 0) << r.err;  // a special-purpose block counts as answered
     const std::string google = r.out.substr(r.out.find("2001:4860:4860::8888"));
     EXPECT_EQ(r.out.substr(0, r.out.size() - google.size()),
@@ -165,7 +171,8 @@ TEST(LocateCliReal, SpecialPurposeIPv6AndRanges)
     const Result json = Locate({"--json", "1.1.1.1", "10.0.0.0", "2001:db8::", "x\"y"});
     EXPECT_EQ(json.out,
               "{\"address\":\"1.1.1.1\",\"code\":\"AU\",\"name\":\"Australia\",\"range\":[\"1.1.1.0\",\"1.1.1.255\"]}\n"
-              "{\"address\":\"10.0.0.0\",\"code\":\"\",\"name\":\"Private-Use\",\"range\":[\"10.0.0.0\",\"10.255.255.255\"]}\n"
+              "{\"address\":\"10.0.0.0\",\"code\":\"\",\"name\":\"Private-Use\",\"range\":[\"10.0.0.0\",\"10.255.255."
+              "255\"]}\n"
               "{\"address\":\"2001:db8::\",\"code\":\"\",\"name\":\"Documentation\","
               "\"range\":[\"2001:db8::\",\"2001:db8:ffff:ffff:ffff:ffff:ffff:ffff\"]}\n"
               "{\"address\":\"x\\\"y\",\"error\":\"malformed address\"}\n");
@@ -181,11 +188,12 @@ std::vector<std::string> HostileLines()
             std::string(10000, 'x'),
             std::string("1.2.3.4\0evil", 12),
             std::string("\0", 1),
-            "\xff\xfe" "1.1.1.1",
-            "\xc3\x28",               // a broken two-byte character
-            "\xed\xa0\x80",           // an encoded surrogate
-            "\xf4\x90\x80\x80",       // past U+10FFFF
-            "\xc0\xaf",               // overlong
+            "\xff\xfe"
+            "1.1.1.1",
+            "\xc3\x28",  // a broken two-byte character
+            "\xed\xa0\x80",  // an encoded surrogate
+            "\xf4\x90\x80\x80",  // past U+10FFFF
+            "\xc0\xaf",  // overlong
             "1.2.3.4.5",
             "::ffff:999.1.1.1",
             "fe80::1%",
@@ -195,7 +203,7 @@ std::vector<std::string> HostileLines()
             "back\\slash \"quoted\"",
             "\xc2\x85next\xe2\x80\xa8line",  // C1 NEL and U+2028
             "caf\xc3\xa9 \xf0\x9f\x98\x80",  // valid UTF-8 passes
-            "1.1.1.1\r",                       // CRLF input
+            "1.1.1.1\r",  // CRLF input
             "8.8.8.8"};
 }
 
@@ -207,8 +215,8 @@ bool ValidUtf8WithoutControls(const std::string& line, bool tabs = false)
     if (decode.hasError())
         return false;
     for (const QChar c : text) {
-        if ((c.unicode() < 0x20 && !(tabs && c == u'\t')) || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() <= 0x9f) ||
-            c.unicode() == 0x2028 || c.unicode() == 0x2029)
+        if ((c.unicode() < 0x20 && !(tabs && c == u'\t')) || c.unicode() == 0x7f
+            || (c.unicode() >= 0x80 && c.unicode() <= 0x9f) || c.unicode() == 0x2028 || c.unicode() == 0x2029)
             return false;
     }
     return true;
@@ -254,14 +262,19 @@ TEST(LocateCliReal, HostileInputGivesOneCleanLineEach)
         for (const std::string& line : Lines(r.err))
             EXPECT_TRUE(ValidUtf8WithoutControls(line)) << line;
         if (args.contains("--json")) {
-            const auto object = [&](size_t i) { return QJsonDocument::fromJson(QByteArray::fromStdString(lines[i])).object(); };
+            const auto object = [&](size_t i) {
+                return QJsonDocument::fromJson(QByteArray::fromStdString(lines[i])).object();
+            };
             EXPECT_EQ(object(2).value("address").toString(), QString::fromUtf8("1.2.3.4\0evil", 12));
-            EXPECT_EQ(object(4).value("address").toString(), QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd" "1.1.1.1"));
+            EXPECT_EQ(object(4).value("address").toString(),
+                      QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd"
+                                        "1.1.1.1"));
             EXPECT_EQ(object(13).value("address").toString(), QStringLiteral("1.1.1.1\tXX\tForged"));
             EXPECT_EQ(object(18).value("code").toString(), QStringLiteral("AU"));
             EXPECT_EQ(object(19).value("code").toString(), QStringLiteral("US"));
         } else {
-            EXPECT_EQ(lines[13], args.contains("--range") ? "1.1.1.1\\tXX\\tForged\t\t\t\t" : "1.1.1.1\\tXX\\tForged\t\t");
+            EXPECT_EQ(lines[13],
+                      args.contains("--range") ? "1.1.1.1\\tXX\\tForged\t\t\t\t" : "1.1.1.1\\tXX\\tForged\t\t");
             EXPECT_TRUE(lines[14].starts_with("\\x1b]0;title\\x07\t")) << lines[14];
         }
     }
@@ -292,16 +305,17 @@ TEST(LocateCliReal, UnderGnuParallelTheSameAsOneProcess)
         else if (i % 1000 == 0)
             input += "bad line " + std::to_string(i) + "\n";
         else
-            input += std::to_string(x >> 24) + "." + std::to_string((x >> 16) & 255) + "." +
-                     std::to_string((x >> 8) & 255) + "." + std::to_string(x & 255) + "\n";
+            input += std::to_string(x >> 24) + "." + std::to_string((x >> 16) & 255) + "."
+                + std::to_string((x >> 8) & 255) + "." + std::to_string(x & 255) + "\n";
     }
     const Result one = Locate({"--range", "-"}, input);
     ASSERT_EQ(Lines(one.out).size(), 50000u);
 
     const QString jobLog = dir.filePath(QStringLiteral("jobs.log"));
     QProcess p;
-    p.start(QStringLiteral("parallel"), {"--will-cite", "--pipe", "-k", "--block", "64k", "--joblog", jobLog,
-                                         QStringLiteral(LOCATE_TOOL), "--range", "-"});
+    p.start(QStringLiteral("parallel"),
+            {"--will-cite", "--pipe", "-k", "--block", "64k", "--joblog", jobLog, QStringLiteral(LOCATE_TOOL),
+             "--range", "-"});
     ASSERT_TRUE(p.waitForStarted()) << "GNU parallel is not installed (scripts/install-deps)";
     p.write(input.data(), static_cast<qint64>(input.size()));
     p.closeWriteChannel();

@@ -1,8 +1,9 @@
 // Decoding TopoJSON land, and drawing it where rings cross the antimeridian or
 // go round a pole.
+#include "picture_generator/topojson.h"
+
 #include "picture_generator/fonts.h"
 #include "picture_generator/palette.h"
-#include "picture_generator/topojson.h"
 #include "picture_generator/world_map.h"
 
 #include <gtest/gtest.h>

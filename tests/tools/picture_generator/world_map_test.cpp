@@ -4,14 +4,18 @@
 #include "picture_generator/palette.h"
 
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 namespace quorvane::pictures {
 namespace {
 
-QImage Map() { return QImage(QString::fromLatin1(kWorldMap)).convertToFormat(QImage::Format_RGB32); }
+QImage Map()
+{
+    return QImage(QString::fromLatin1(kWorldMap)).convertToFormat(QImage::Format_RGB32);
+}
 
 int Distance(QRgb a, QRgb b)
 {

@@ -26,7 +26,7 @@ void PaintDoubleBevel(LookPainter& p)
         p.Caption(2);
         const bool isDefault = p.State().props.showFocusRect && p.Steps().DisplayAsDefault();
         if (isDefault) {
-            p.Outline(0, 0, w, h, c.darkShadowColor);      // default outline
+            p.Outline(0, 0, w, h, c.darkShadowColor);  // default outline
             p.Outline(1, 1, w - 2, h - 2, c.shadowColor);  // flat shadow
             p.Focus();
         } else {

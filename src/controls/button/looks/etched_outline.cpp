@@ -27,18 +27,18 @@ void PaintEtchedOutline(LookPainter& p)
     case LookBranch::Up:
         p.Fill(1, 1, w - 1, h - 1, p.S(c.faceColor, 12));
         p.CaptionByHover();
-        p.Outline(1, 1, w - 1, h - 1, c.highlightColor);         // outer light
+        p.Outline(1, 1, w - 1, h - 1, c.highlightColor);  // outer light
         p.Outline(0, 0, w - 1, h - 1, p.S(c.shadowColor, -26));  // outer shadow
-        p.Pixel(1, h - 2, p.S(c.shadowColor, 26));               // bottom-left join
-        p.Pixel(w - 2, 1, p.S(c.shadowColor, 26));               // top-right join
+        p.Pixel(1, h - 2, p.S(c.shadowColor, 26));  // bottom-left join
+        p.Pixel(w - 2, 1, p.S(c.shadowColor, 26));  // top-right join
         DrawFocusBox(p);
         p.Picture(0);
         break;
     case LookBranch::Down:
         p.Fill(1, 1, w - 2, h - 2, p.S(c.shadowColor, 16));
         p.Outline(0, 0, w - 1, h - 1, p.S(c.shadowColor, -26));  // outer shadow
-        p.Line(w - 1, 1, w - 1, h, c.highlightColor);            // right light
-        p.Line(1, h - 1, w - 1, h - 1, c.highlightColor);        // bottom light
+        p.Line(w - 1, 1, w - 1, h, c.highlightColor);  // right light
+        p.Line(1, h - 1, w - 1, h - 1, c.highlightColor);  // bottom light
         p.Steps().PlainCaption(c.textOverColor);
         DrawFocusBox(p);
         p.Picture(1);

@@ -42,8 +42,17 @@ void PaintFlat(LookPainter& p, Edge edge)
 
 }  // namespace
 
-void PaintFlatRaised(LookPainter& p) { PaintFlat(p, Edge::Always); }
-void PaintHotRaised(LookPainter& p) { PaintFlat(p, Edge::WhileHovering); }
-void PaintHotBevel(LookPainter& p) { PaintFlat(p, Edge::FullWhileHovering); }
+void PaintFlatRaised(LookPainter& p)
+{
+    PaintFlat(p, Edge::Always);
+}
+void PaintHotRaised(LookPainter& p)
+{
+    PaintFlat(p, Edge::WhileHovering);
+}
+void PaintHotBevel(LookPainter& p)
+{
+    PaintFlat(p, Edge::FullWhileHovering);
+}
 
 }  // namespace quorvane

@@ -14,8 +14,7 @@ class FrameSteps final : public LookSteps {
 public:
     FrameSteps(const PaintFrame& frame, Surface& surface)
         : frame_(frame), surface_(surface), captionState_(frame.state.layout.captionState)
-    {
-    }
+    {}
 
     int32_t CaptionState() const { return captionState_; }
 
@@ -43,8 +42,8 @@ public:
     void CopyBackdrop() override
     {
         if (frame_.backdrop)
-            surface_.CopyFrom(0, 0, frame_.state.geom.clientWidth, frame_.state.geom.clientHeight, *frame_.backdrop,
-                              0, 0);
+            surface_.CopyFrom(0, 0, frame_.state.geom.clientWidth, frame_.state.geom.clientHeight, *frame_.backdrop, 0,
+                              0);
     }
 
     void PlainCaption(ColorValue colour) override

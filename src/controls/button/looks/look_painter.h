@@ -31,8 +31,7 @@ class LookPainter {
 public:
     LookPainter(Surface& surface, const ButtonState& state, LookBranch branch, LookSteps& steps)
         : prim_(surface, state), s_(state), branch_(branch), steps_(steps)
-    {
-    }
+    {}
 
     const ButtonState& State() const { return s_; }
     const WorkingColors& C() const { return s_.colors; }

@@ -22,22 +22,22 @@ constexpr Border kFocusBorder{0xE7AE8C, 0xEF826B, 0xFFE7CE, 0xF7D7BD, 0xF0D1B5, 
 void DrawBorder(LookPainter& p, const Border& b)
 {
     const int32_t w = p.W(), h = p.H();
-    p.Outline(1, 2, w - 2, h - 4, b.frame);    // border frame
+    p.Outline(1, 2, w - 2, h - 4, b.frame);  // border frame
     p.Line(2, h - 2, w - 2, h - 2, b.bottom);  // bottom edge
-    p.Line(2, 1, w - 2, 1, b.top);             // top edge
-    p.Line(1, 2, w - 1, 2, b.topInner);        // inner top
-    p.Line(2, 3, 2, h - 3, b.left);            // left edge
-    p.Line(w - 3, 3, w - 3, h - 3, b.right);   // right edge
+    p.Line(2, 1, w - 2, 1, b.top);  // top edge
+    p.Line(1, 2, w - 1, 2, b.topInner);  // inner top
+    p.Line(2, 3, 2, h - 3, b.left);  // left edge
+    p.Line(w - 3, 3, w - 3, h - 3, b.right);  // right edge
 }
 
 void DrawOutline(LookPainter& p, ColorValue outline, ColorValue corner)
 {
     const int32_t w = p.W(), h = p.H();
     p.Outline(0, 0, w, h, outline);  // dark outline
-    p.Pixel(1, 1, corner);           // top-left corner
-    p.Pixel(1, h - 2, corner);       // bottom-left corner
-    p.Pixel(w - 2, 1, corner);       // top-right corner
-    p.Pixel(w - 2, h - 2, corner);   // bottom-right corner
+    p.Pixel(1, 1, corner);  // top-left corner
+    p.Pixel(1, h - 2, corner);  // bottom-left corner
+    p.Pixel(w - 2, 1, corner);  // top-right corner
+    p.Pixel(w - 2, h - 2, corner);  // bottom-right corner
 }
 
 void PaintUp(LookPainter& p)
@@ -59,10 +59,10 @@ void PaintUp(LookPainter& p)
         p.Line(1, h - 3, w - 2, h - 3, p.SB(bright, -32));  // inner bottom
         p.Line(w - 2, 2, w - 2, h - 2, p.SB(bright, -36));  // right shadow
         p.Line(w - 3, 3, w - 3, h - 3, p.SB(bright, -24));  // inner right
-        p.Line(2, 1, w - 2, 1, p.SB(bright, 16));           // top light
-        p.Line(1, 2, w - 2, 2, p.SB(bright, 10));           // inner top
-        p.Line(1, 2, 1, h - 2, p.SB(bright, -5));           // left edge
-        p.Line(2, 3, 2, h - 3, p.SB(bright, -10));          // inner left
+        p.Line(2, 1, w - 2, 1, p.SB(bright, 16));  // top light
+        p.Line(1, 2, w - 2, 2, p.SB(bright, 10));  // inner top
+        p.Line(1, 2, 1, h - 2, p.SB(bright, -5));  // left edge
+        p.Line(2, 3, 2, h - 3, p.SB(bright, -10));  // inner left
     }
     p.Picture(0);
 }
@@ -77,14 +77,14 @@ void PaintDown(LookPainter& p)
         p.Line(0, h - i, w, h - i, p.SB(base, GradientShift(kSpan, h, i)));
     p.Caption(2);
     DrawOutline(p, kOutline, kCorner);
-    p.Line(2, h - 2, w - 2, h - 2, p.SB(base, 16));   // bottom light
-    p.Line(1, h - 3, w - 2, h - 3, p.SB(base, 10));   // inner bottom
-    p.Line(w - 2, 2, w - 2, h - 2, p.SB(base, 5));    // right light
-    p.Line(w - 3, 3, w - 3, h - 3, bright);           // inner right
-    p.Line(2, 1, w - 2, 1, p.SB(base, -32));          // top shadow
-    p.Line(1, 2, w - 2, 2, p.SB(base, -24));          // inner top
-    p.Line(1, 2, 1, h - 2, p.SB(base, -32));          // left shadow
-    p.Line(2, 2, 2, h - 2, p.SB(base, -22));          // inner left
+    p.Line(2, h - 2, w - 2, h - 2, p.SB(base, 16));  // bottom light
+    p.Line(1, h - 3, w - 2, h - 3, p.SB(base, 10));  // inner bottom
+    p.Line(w - 2, 2, w - 2, h - 2, p.SB(base, 5));  // right light
+    p.Line(w - 3, 3, w - 3, h - 3, bright);  // inner right
+    p.Line(2, 1, w - 2, 1, p.SB(base, -32));  // top shadow
+    p.Line(1, 2, w - 2, 2, p.SB(base, -24));  // inner top
+    p.Line(1, 2, 1, h - 2, p.SB(base, -32));  // left shadow
+    p.Line(2, 2, 2, h - 2, p.SB(base, -22));  // inner left
     p.Picture(1);
 }
 

@@ -21,10 +21,10 @@ void DrawFrame(LookPainter& p)
 {
     const WorkingColors& c = p.C();
     const int32_t w = p.W(), h = p.H();
-    p.Outline(0, 0, w, h, p.S(c.shadowColor, -50));        // dark outline
-    p.Outline(1, 1, w - 2, h - 2, p.S(c.faceColor, -9));   // inner outline
-    p.Fill(2, 2, w - 4, 2, c.highlightColor);              // top strip
-    p.Fill(2, 4, 2, h - 6, c.highlightColor);              // left strip
+    p.Outline(0, 0, w, h, p.S(c.shadowColor, -50));  // dark outline
+    p.Outline(1, 1, w - 2, h - 2, p.S(c.faceColor, -9));  // inner outline
+    p.Fill(2, 2, w - 4, 2, c.highlightColor);  // top strip
+    p.Fill(2, 4, 2, h - 6, c.highlightColor);  // left strip
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void PaintShadedPanel(LookPainter& p)
         break;
     case LookBranch::Down:
         p.Fill(1, 1, w, h, p.S(c.faceColor, -9));
-        p.Outline(0, 0, w, h, p.S(c.shadowColor, -48));    // dark outline
+        p.Outline(0, 0, w, h, p.S(c.shadowColor, -48));  // dark outline
         p.Line(2, h - 2, w - 2, h - 2, c.highlightColor);  // bottom light
         p.Line(w - 2, 2, w - 2, h - 1, c.highlightColor);  // right light
         p.Caption(7);
