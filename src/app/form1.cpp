@@ -27,7 +27,7 @@ namespace quorvane {
 Form1::Form1(QWidget* parent) : Form1(Form1Data(), parent)
 {}
 
-Form1::Form1(const FormData& data, QWidget* parent)
+Form1::Form1(const FormData& formData, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                   | Qt::WindowCloseButtonHint),
@@ -42,7 +42,7 @@ Form1::Form1(const FormData& data, QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
 
     c_.ReadOutput1 = new ReadOutput(this);
-    BuildPages(data);
+    BuildPages(formData);
     BuildHotAreas();
     SetKeyboardOrder();
     ConnectHandlers();

@@ -28,8 +28,8 @@ public:
 
     // The built-in form data. Throws PersistError when it does not read.
     explicit Form1(QWidget* parent = nullptr);
-    // Settings from `data`; throws PersistError for a missing or bad bag.
-    explicit Form1(const FormData& data, QWidget* parent = nullptr);
+    // Settings from `formData`; throws PersistError for a missing or bad bag.
+    explicit Form1(const FormData& formData, QWidget* parent = nullptr);
     ~Form1() override;
 
     const Form1Controls& Controls() const { return c_; }
@@ -64,11 +64,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildPages(const FormData& data);
-    void BuildGpsPage(const FormData& data);
-    void BuildIpConfigurationPage(const FormData& data);
-    void BuildTracePage(const FormData& data);
-    void BuildPingPage(const FormData& data);
+    void BuildPages(const FormData& formData);
+    void BuildGpsPage(const FormData& formData);
+    void BuildIpConfigurationPage(const FormData& formData);
+    void BuildTracePage(const FormData& formData);
+    void BuildPingPage(const FormData& formData);
     void BuildHotAreas();
     void SetKeyboardOrder();
     void ConnectHandlers();

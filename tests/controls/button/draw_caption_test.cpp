@@ -91,8 +91,9 @@ TEST(DrawCaption, PressedMovesOnePixelAndEmbossedKeepsTheTextInPlace)
     EXPECT_EQ(PixelsOf(pressed, s.colors.textOverColor), Shifted(upText, 1, 1));
     EXPECT_EQ(PixelsOf(embossed, s.colors.shadowColor), upText) << "shadow text at the up position";
     for (auto p : Shifted(upText, 1, 1)) {
-        if (!upText.count(p))
+        if (!upText.count(p)) {
             EXPECT_EQ(embossed.GetPixel(p.first, p.second), s.colors.highlightColor);
+        }
     }
 }
 

@@ -22,7 +22,7 @@ namespace quorvane {
 // The button owns its probe; the pointer's place is the test's, so that it
 // outlives a button a handler deletes.
 struct TestProbe : PointerProbe {
-    explicit TestProbe(std::shared_ptr<QPoint> pos) : pos(std::move(pos)) {}
+    explicit TestProbe(std::shared_ptr<QPoint> place) : pos(std::move(place)) {}
     std::shared_ptr<QPoint> pos;
     QPoint CursorPos() const override { return *pos; }
 };

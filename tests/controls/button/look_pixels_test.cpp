@@ -192,7 +192,7 @@ TEST_P(MainWindowButton, LookCaptionUnderlineAndPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(RoundedGradientSystemColors, MainWindowButton, ::testing::ValuesIn(kMainRows),
-                         [](const auto& info) { return RowName(info.param.name); });
+                         [](const auto& rowInfo) { return RowName(rowInfo.param.name); });
 
 // The default ShadedPanel lays its caption out bold for the caption alone:
 // the picture keeps the regular layout, FontBold and drawing come back.

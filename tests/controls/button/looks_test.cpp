@@ -674,7 +674,7 @@ TEST_P(Looks, NamedPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLook, Looks, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return RowName(info.param.name); });
+                         [](const auto& rowInfo) { return RowName(rowInfo.param.name); });
 
 TEST(LookPalette, SystemColorsDeriveTheHandValues)
 {

@@ -18,7 +18,7 @@ constexpr ColorValue kBack = Rgb(0xC0, 0xC8, 0xD0);
 // The running style with the always-underline setting forced either way.
 class CueStyle : public QProxyStyle {
 public:
-    explicit CueStyle(bool cues) : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))), cues(cues) {}
+    explicit CueStyle(bool showCues) : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))), cues(showCues) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* ret) const override
     {
