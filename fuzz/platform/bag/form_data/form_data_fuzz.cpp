@@ -16,7 +16,7 @@ using namespace quorvane;
 
 namespace {
 
-std::unique_ptr<QGuiApplication> app;  // fonts need one
+QGuiApplication* app = nullptr;  // fonts need one; kept to the end, as a program keeps its own
 std::unique_ptr<QTemporaryDir> baseDir;  // picture files named by a document resolve in here
 
 bool SameBags(const FormData& a, const FormData& b)
@@ -40,7 +40,7 @@ bool SameBags(const FormData& a, const FormData& b)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    app = std::make_unique<QGuiApplication>(*argc, *argv);
+    app = new QGuiApplication(*argc, *argv);
     baseDir = std::make_unique<QTemporaryDir>();
     return 0;
 }

@@ -7,18 +7,17 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
-#include <memory>
 
 using namespace quorvane;
 
 namespace {
-std::unique_ptr<QGuiApplication> app;  // the image format plugins
+QGuiApplication* app = nullptr;  // the image format plugins; kept to the end
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    app = std::make_unique<QGuiApplication>(*argc, *argv);
+    app = new QGuiApplication(*argc, *argv);
     return 0;
 }
 
