@@ -35,6 +35,7 @@ T RoundTo(double v, const char* type)
 
 }  // namespace
 
+uint8_t ToByte(int64_t v) { return Narrow<uint8_t>(v, "8 bits"); }
 int16_t ToInt16(int64_t v) { return Narrow<int16_t>(v, "16 bits"); }
 int32_t ToInt32(int64_t v) { return Narrow<int32_t>(v, "32 bits"); }
 

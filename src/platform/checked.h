@@ -15,6 +15,7 @@ public:
 };
 
 // Narrowing: throws OverflowError when v does not fit.
+uint8_t ToByte(int64_t v);
 int16_t ToInt16(int64_t v);
 int32_t ToInt32(int64_t v);
 

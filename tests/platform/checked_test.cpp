@@ -17,6 +17,8 @@ TEST(Checked, SixteenBitResultsInRange)
     EXPECT_EQ(Div16(-7, 2), -3);  // toward zero, not floor
     EXPECT_EQ(Div16(7, -3), -2);
     EXPECT_EQ(ToInt16(-32768), -32768);
+    EXPECT_EQ(ToByte(255), 255);
+    EXPECT_EQ(ToByte(0), 0);
 }
 
 TEST(Checked, ThirtyTwoBitResultsInRange)
@@ -38,6 +40,8 @@ TEST(Checked, LeavingTheRangeThrows)
         [] { Div16(-32768, -1); },
         [] { Div16(1, 0); },
         [] { ToInt16(32768); },
+        [] { ToByte(256); },
+        [] { ToByte(-1); },
         [] { ToInt16(-32769); },
         [] { Add32(2147483647, 1); },
         [] { Sub32(std::numeric_limits<int32_t>::min(), 1); },

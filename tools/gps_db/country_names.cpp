@@ -1,4 +1,5 @@
 #include "country_names.h"
+#include "iso_country_list.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,15 +15,7 @@ std::map<std::string, std::string> ReadCountryNames(const std::string& isoJsonPa
     // in 2010 but one IPv6 allocation still carries it).
     std::map<std::string, std::string> names = {{"XK", "Kosovo"}, {"AN", "Netherlands Antilles"}};
 
-    QFile file(QString::fromStdString(isoJsonPath));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(isoJsonPath + ": " + file.errorString().toStdString());
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    const QJsonArray list = doc.object().value(QStringLiteral("3166-1")).toArray();
-    if (error.error != QJsonParseError::NoError || list.isEmpty())
-        throw std::runtime_error(isoJsonPath + ": not a country list");
-    for (const QJsonValue& entry : list) {
+    for (const QJsonValue& entry : ReadIsoCountryList(isoJsonPath)) {
         const QJsonObject country = entry.toObject();
         const QString common = country.value(QStringLiteral("common_name")).toString();
         const QString name = common.isEmpty() ? country.value(QStringLiteral("name")).toString() : common;

@@ -4,9 +4,11 @@
 // of each family for bulk lookups, and a table describing the source.
 //
 // quorvane-gps-db --csv IPV4.csv.gz [--csv6 IPV6.csv.gz] [--special BLOCKS.tsv]
+//                 [--countries COUNTRIES.topo.json]
 //                 --names iso_3166-1.json --source SOURCE --out GPS.db
 
 #include "country_names.h"
+#include "country_points.h"
 #include "flatten_ranges.h"
 #include "special_ranges.h"
 #include "locator/range_index.h"
@@ -27,7 +29,7 @@ namespace quorvane {
 namespace {
 
 struct Options {
-    std::string csv, csv6, special, names, source, out;
+    std::string csv, csv6, special, countries, names, source, out;
 };
 
 [[noreturn]] void Fail(const std::string& message)
@@ -318,6 +320,8 @@ int Run(const Options& o)
     const std::string scratch = o.out + ".tmp";
     std::filesystem::remove(scratch);
     WriteDatabase(scratch, countries, special, names, std::move(meta));
+    if (!o.countries.empty())
+        std::printf("%s\n", DescribeCountryPoints(AddCountryPositions(scratch, o.countries, o.names)).c_str());
     std::filesystem::rename(scratch, o.out);
     std::printf("%s: %zu IPv4 and %zu IPv6 ranges from %zu and %zu source rows, %zu special-purpose blocks\n",
                 o.out.c_str(), countries.v4.size(), countries.v6.size(), source.size(), source6.size(),
@@ -337,6 +341,7 @@ int main(int argc, char** argv)
         std::string* target = flag == "--csv"       ? &o.csv
                               : flag == "--csv6"    ? &o.csv6
                               : flag == "--special" ? &o.special
+                              : flag == "--countries" ? &o.countries
                               : flag == "--names"   ? &o.names
                               : flag == "--source"  ? &o.source
                               : flag == "--out"     ? &o.out
@@ -348,6 +353,7 @@ int main(int argc, char** argv)
     if (!good || o.csv.empty() || o.names.empty() || o.source.empty() || o.out.empty()) {
         std::fprintf(stderr,
                      "usage: %s --csv IPV4.csv.gz [--csv6 IPV6.csv.gz] [--special BLOCKS.tsv]\n"
+                     "       [--countries COUNTRIES.topo.json]\n"
                      "       --names iso_3166-1.json --source SOURCE --out GPS.db\n",
                      argv[0]);
         return 2;

@@ -1,5 +1,7 @@
 #include "picture_generator/world_map.h"
 
+#include "picture_generator/continuous_ring.h"
+
 #include "picture_generator/palette.h"
 #include "picture_generator/pixels.h"
 
@@ -38,28 +40,13 @@ struct Point {
 // and is closed over that pole.
 std::vector<Point> Unwrap(const Ring& ring)
 {
+    const Ring closed = ClosedOverPole(ContinuousRing(ring));
     std::vector<Point> out;
-    double shift = 0;
-    for (size_t i = 0; i < ring.size(); ++i) {
-        if (i > 0) {
-            const double step = ring[i].x() - ring[i - 1].x();
-            if (step > 180)
-                shift -= 360;
-            else if (step < -180)
-                shift += 360;
-        }
-        const bool coast = i > 0 && !OnFrame(ring[i - 1], ring[i]);
-        out.push_back({QPointF(ring[i].x() + shift, ring[i].y()), coast});
-    }
-    if (shift != 0) {
-        double latSum = 0;
-        for (const QPointF& p : ring)
-            latSum += p.y();
-        const double pole = latSum < 0 ? -90.0 : 90.0;
-        const QPointF end = out.back().lonLat;
-        out.push_back({QPointF(end.x(), pole), false});
-        out.push_back({QPointF(out.front().lonLat.x(), pole), false});
-        out.push_back({out.front().lonLat, false});
+    out.reserve(closed.size());
+    for (size_t i = 0; i < closed.size(); ++i) {
+        // The closing edges over a pole are no coast.
+        const bool coast = i > 0 && i < ring.size() && !OnFrame(ring[i - 1], ring[i]);
+        out.push_back({closed[i], coast});
     }
     return out;
 }

@@ -1,51 +1,52 @@
 #pragma once
-// The seam between the button's state and its painting. The button owns the
-// state and decides when to lay out and repaint; a ButtonRenderer does the
-// laying out and the painting, through the ButtonRenderHost the button hands
-// it. Tests plug in a renderer that records the calls.
+// The seam between the button and its looks. The button keeps every write:
+// the paint memory, the caption layout, the hover colour swap and the few
+// changes a look needs in the middle of a paint. A ButtonRenderer measures
+// and draws from a const snapshot, on the surface it is handed, so each
+// look can be tested on an offscreen surface with no widget.
 
 #include "controls/button/button_state.h"
 #include "platform/surface/surface.h"
+
+#include <QFont>
 
 #include <cstdint>
 
 namespace quorvane {
 
-// What the painting routines may use of the button.
-class ButtonRenderHost {
-public:
-    virtual ~ButtonRenderHost() = default;
+// Which look a repaint shows; the button chooses it before the look runs.
+enum class LookBranch : uint8_t { Up, Down, Disabled };
 
-    // Read freely; write only lastState, lastCaption, layout, and (restored
-    // before returning) the values a look changes around one drawing step.
-    virtual ButtonState& State() = 0;
-    virtual Surface& DrawingSurface() = 0;
-    // The captured parent pixels behind a Transparent button; null until the
-    // button was first shown as one.
-    virtual const Surface* Backdrop() const = 0;
-    // The host's ambient value, read at the moment of the call.
-    virtual bool DisplayAsDefault() const = 0;
-    // Rederive the working colours from State() (the hover swap of
-    // CustomColors sets State().props.backColor around it).
-    virtual void SetColors() = 0;
-    // The FontBold property writer: lays the caption out again and asks for
-    // a repaint, which drawEnabled == false refuses.
-    virtual void SetFontBold(bool bold) = 0;
-    // Put the surface on screen now rather than at the next paint event.
-    virtual void ShowNow() = 0;
+// Everything one repaint hands the look.
+struct PaintFrame {
+    // The state after the paint memory is written; while hovering under
+    // CustomColors, with the hover colours; for the pressed RoundedBevel,
+    // with brightFaceColor at its pressed face.
+    const ButtonState& state;
+    LookBranch branch;
+    // The host's DisplayAsDefault, read once for this repaint.
+    bool displayAsDefault;
+    // Transparent: the captured parent pixels; null before the first capture.
+    const Surface* backdrop;
+    // The caption step's layout and font. They differ from state.layout and
+    // the surface's font only for a ShadedPanel default button, whose
+    // caption is laid out bold; every other step uses state.layout.
+    const CaptionLayout& captionLayout;
+    const QFont& captionFont;
 };
 
 class ButtonRenderer {
 public:
     virtual ~ButtonRenderer() = default;
 
-    // picWidth and picHeight from PictureNormal.
-    virtual void CalcPicSize(ButtonRenderHost& button) = 0;
-    // The caption rectangles and the picture position.
-    virtual void CalcTextRects(ButtonRenderHost& button) = 0;
-    // The single painting routine: state 0 up, 2 down; force repaints even
-    // when state and caption equal what was last painted.
-    virtual void Redraw(ButtonRenderHost& button, uint8_t state, bool force) = 0;
+    // The size of PictureNormal in pixels.
+    virtual PictureSize CalcPicSize(const ButtonState& state) const;
+    // state.layout with the caption and picture placed for `font`.
+    virtual CaptionLayout CalcTextRects(const ButtonState& state, const QFont& font) const;
+    // The look of frame.branch over the face the button has filled. Returns
+    // the caption state of the last caption drawn, or
+    // frame.state.layout.captionState when it draws none. Draws nothing here.
+    virtual int32_t Paint(const PaintFrame& frame, Surface& surface) const;
 };
 
 }  // namespace quorvane

@@ -1,7 +1,6 @@
 #pragma once
 // Everything a look is painted from, as plain data. The button keeps one
-// ButtonState; its painting routines read it (a copy is a snapshot) and
-// write only the paint memory and the caption layout.
+// ButtonState and is its only writer; layout and painting routines read it.
 
 #include "controls/button/color_scheme.h"
 #include "controls/button/enums.h"
@@ -50,6 +49,12 @@ struct ButtonGeometry {
     Rect innerRect;  // client area shrunk by the style's margin
 };
 
+struct PictureSize {
+    int32_t width = 0;
+    int32_t height = 0;
+    friend bool operator==(const PictureSize&, const PictureSize&) = default;
+};
+
 // Written by caption and picture layout.
 struct CaptionLayout {
     Rect captionCalcRect;
@@ -61,6 +66,8 @@ struct CaptionLayout {
     int32_t picHeight = 0;
     int32_t picX = 0;
     int32_t picY = 0;
+
+    friend bool operator==(const CaptionLayout&, const CaptionLayout&) = default;
 };
 
 struct ButtonState {

@@ -4,15 +4,10 @@
 // ButtonProperties, so a bag that fails to read changes nothing.
 
 #include "controls/button/button_state.h"
+#include "controls/button/property_keys.h"
 #include "platform/bag/property_bag.h"
 
 namespace quorvane {
-
-// The persisted keys, in saving order.
-inline constexpr const char* kButtonKeys[] = {
-    "BTYPE", "TX", "ENAB", "FONT", "COLTYPE", "FOCUSR", "BCOL", "BCOLO", "FCOL", "FCOLO", "MCOL", "MPTR",
-    "MICON", "PICN", "PICH", "UMCOL", "SOFT", "PICPOS", "NGREY", "FX", "HAND", "CHECK", "VALUE",
-};
 
 // Load defaults that depend on the moment of loading.
 struct ButtonLoadDefaults {

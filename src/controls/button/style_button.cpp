@@ -1,12 +1,15 @@
 #include "controls/button/style_button.h"
 
 #include "controls/button/access_key.h"
+#include "controls/button/color_math.h"
 #include "controls/button/color_scheme.h"
 #include "controls/button/pointer.h"
+#include "controls/button/property_keys.h"
 #include "platform/checked.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <stdexcept>
@@ -23,16 +26,25 @@ int32_t NextWindowId()
 
 }  // namespace
 
+namespace key = button_key;
+
 StyleButton::StyleButton(QWidget* parent, std::unique_ptr<ButtonRenderer> renderer)
-    : ControlWidget(parent), renderer_(std::move(renderer)), hwnd_(NextWindowId())
+    : ControlWidget(parent),
+      renderer_(renderer ? std::move(renderer) : std::make_unique<ButtonRenderer>()),
+      hwnd_(NextWindowId())
 {
     st_.drawEnabled = true;
     UseFont(std::make_shared<FontObject>());
+    InitInput();
 }
 
 void StyleButton::SetRenderer(std::unique_ptr<ButtonRenderer> renderer)
 {
-    renderer_ = std::move(renderer);
+    renderer_ = renderer ? std::move(renderer) : std::make_unique<ButtonRenderer>();
+    // The layout so far was the old renderer's measure.
+    CalcPicSize();
+    CalcTextRects();
+    Redraw(st_.lastState, true);
 }
 
 void StyleButton::SetSite(ControlSite* site)
@@ -41,6 +53,7 @@ void StyleButton::SetSite(ControlSite* site)
     site_ = site;
     if (site)
         ambientConnection_ = connect(site, &ControlSite::AmbientChanged, this, &StyleButton::OnAmbientChanged);
+    ConnectAccessKey();
 }
 
 // --- Routines the writers share ---------------------------------------------
@@ -71,26 +84,90 @@ void StyleButton::Notify(const char* key)
 
 void StyleButton::Redraw(uint8_t state, bool force)
 {
-    if (renderer_)
-        renderer_->Redraw(*this, state, force);
+    if (st_.props.checkBoxBehaviour && st_.props.value)
+        state = 2;
+    if (!force && st_.props.caption == st_.lastCaption && state == st_.lastState)
+        return;
+    if (st_.geom.clientHeight == 0 || !st_.drawEnabled)
+        return;
+    st_.lastState = state;
+    st_.lastCaption = st_.props.caption;
+
+    Surface& surface = DrawingSurface();
+    surface.Clear();
+    // Under CustomColors every colour of a hover repaint derives from
+    // BackOver; the kept BackColor comes back even when a look fails.
+    const bool hoverSwap = st_.hovering && st_.props.colorScheme == ColorScheme::CustomColors;
+    const ColorValue keptBack = st_.props.backColor;
+    auto putBack = [&] {
+        if (!hoverSwap)
+            return;
+        st_.props.backColor = keptBack;
+        SetColors();
+    };
+    if (hoverSwap) {
+        st_.props.backColor = st_.props.backOver;
+        SetColors();
+    }
+    try {
+        surface.FillRect(Rect::FromSize(0, 0, st_.geom.clientWidth, st_.geom.clientHeight), st_.colors.faceColor);
+        if (!st_.props.enabled)
+            PaintLook(LookBranch::Disabled);
+        else if (state == 0)
+            PaintLook(LookBranch::Up);
+        else if (state == 2)
+            PaintLook(LookBranch::Down);
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
     update();
 }
 
-void StyleButton::ShowNow()
+void StyleButton::PaintLook(LookBranch branch)
 {
-    repaint();
+    const bool asDefault = DisplayAsDefault();
+    const quorvane::ButtonType type = st_.props.buttonType;
+    Surface& surface = DrawingSurface();
+    CaptionLayout captionLayout = st_.layout;
+    QFont captionFont = surface.Font();
+    if (type == ButtonType::ShadedPanel && branch == LookBranch::Up && asDefault) {
+        // The default panel's caption is laid out and drawn bold through the
+        // FontBold writer, whose own repaint is refused while drawing is off.
+        const bool keptBold = FontBold();
+        st_.drawEnabled = false;
+        auto enable = qScopeGuard([&] { st_.drawEnabled = true; });
+        SetFontBold(true);
+        captionLayout = st_.layout;
+        captionFont = surface.Font();
+        SetFontBold(keptBold);
+    }
+    // The pressed RoundedBevel takes its caption's effect colours from the
+    // pressed face; nothing else of that look reads brightFaceColor, so it
+    // holds the pressed face for the whole look and then the value SetColors
+    // gives this style.
+    const bool pressedBevel = type == ButtonType::RoundedBevel && branch == LookBranch::Down;
+    auto brightBack = qScopeGuard([&] {
+        if (pressedBevel)
+            st_.colors.brightFaceColor = ShiftColor(st_.colors.faceColor, 48, false, st_.props.softBevel);
+    });
+    if (pressedBevel)
+        st_.colors.brightFaceColor = ShiftColor(st_.colors.shadowColor, -16, false, st_.props.softBevel);
+    const PaintFrame frame{st_, branch, asDefault, backdrop_.get(), captionLayout, captionFont};
+    st_.layout.captionState = renderer_->Paint(frame, surface);
 }
 
 void StyleButton::CalcTextRects()
 {
-    if (renderer_)
-        renderer_->CalcTextRects(*this);
+    st_.layout = renderer_->CalcTextRects(st_, DrawingSurface().Font());
 }
 
 void StyleButton::CalcPicSize()
 {
-    if (renderer_)
-        renderer_->CalcPicSize(*this);
+    const PictureSize size = renderer_->CalcPicSize(st_);
+    st_.layout.picWidth = size.width;
+    st_.layout.picHeight = size.height;
 }
 
 void StyleButton::SetColors()
@@ -126,15 +203,15 @@ void StyleButton::SetAccessKey()
         site_->SetAccessKeys(QString(*key));
 }
 
-void StyleButton::UseFont(const FontRef& font)
+void StyleButton::UseFont(const FontRef& object)
 {
     QObject::disconnect(fontConnection_);
-    st_.props.font = font;
+    st_.props.font = object;
     // The object is shared with the bag and the font properties; whoever
     // edits it, the surface draws with its current values.
-    fontConnection_ = connect(font.get(), &FontObject::Changed, this,
+    fontConnection_ = connect(object.get(), &FontObject::Changed, this,
                               [this] { DrawingSurface().SetFont(st_.props.font->ToQFont()); });
-    DrawingSurface().SetFont(font->ToQFont());
+    DrawingSurface().SetFont(object->ToQFont());
 }
 
 void StyleButton::ApplyPointer()
@@ -157,7 +234,7 @@ void StyleButton::SetButtonType(quorvane::ButtonType value)
     else if (value == ButtonType::Transparent && st_.drawEnabled && !CaptureBackdrop())
         return;
     HandleResize();
-    Notify("BTYPE");
+    Notify(key::kButtonType);
 }
 
 void StyleButton::SetCaption(const QString& value)
@@ -166,7 +243,7 @@ void StyleButton::SetCaption(const QString& value)
     SetAccessKey();
     CalcTextRects();
     Redraw(0, true);
-    Notify("TX");
+    Notify(key::kCaption);
 }
 
 void StyleButton::SetEnabled(bool value)
@@ -174,7 +251,7 @@ void StyleButton::SetEnabled(bool value)
     st_.props.enabled = value;
     Redraw(0, true);
     setEnabled(value);
-    Notify("ENAB");
+    Notify(key::kEnabled);
 }
 
 void StyleButton::SetFont(const FontRef& value)
@@ -184,7 +261,7 @@ void StyleButton::SetFont(const FontRef& value)
     UseFont(value);
     CalcTextRects();
     Redraw(0, true);
-    Notify("FONT");
+    Notify(key::kFont);
 }
 
 void StyleButton::SetColorScheme(quorvane::ColorScheme value)
@@ -192,14 +269,14 @@ void StyleButton::SetColorScheme(quorvane::ColorScheme value)
     st_.props.colorScheme = value;
     SetColors();
     Redraw(0, true);
-    Notify("COLTYPE");
+    Notify(key::kColorScheme);
 }
 
 void StyleButton::SetShowFocusRect(bool value)
 {
     st_.props.showFocusRect = value;
     Redraw(st_.lastState, true);
-    Notify("FOCUSR");
+    Notify(key::kShowFocusRect);
 }
 
 void StyleButton::SetBackColor(ColorValue value)
@@ -207,13 +284,13 @@ void StyleButton::SetBackColor(ColorValue value)
     st_.props.backColor = value;
     if (DesignMode())
         st_.props.backOver = value;
-    RecolorAndNotify("BCOL");
+    RecolorAndNotify(key::kBackColor);
 }
 
 void StyleButton::SetBackOver(ColorValue value)
 {
     st_.props.backOver = value;
-    RecolorAndNotify("BCOLO");
+    RecolorAndNotify(key::kBackOver);
 }
 
 void StyleButton::SetForeColor(ColorValue value)
@@ -221,19 +298,19 @@ void StyleButton::SetForeColor(ColorValue value)
     st_.props.foreColor = value;
     if (DesignMode())
         st_.props.foreOver = value;
-    RecolorAndNotify("FCOL");
+    RecolorAndNotify(key::kForeColor);
 }
 
 void StyleButton::SetForeOver(ColorValue value)
 {
     st_.props.foreOver = value;
-    RecolorAndNotify("FCOLO");
+    RecolorAndNotify(key::kForeOver);
 }
 
 void StyleButton::SetMaskColor(ColorValue value)
 {
     st_.props.maskColor = value;
-    RecolorAndNotify("MCOL");
+    RecolorAndNotify(key::kMaskColor);
 }
 
 void StyleButton::SetMousePointer(int32_t value)
@@ -244,7 +321,7 @@ void StyleButton::SetMousePointer(int32_t value)
         throw OverflowError(std::string("MousePointer: ") + e.what());
     }
     ApplyPointer();
-    Notify("MPTR");
+    Notify(key::kMousePointer);
 }
 
 void StyleButton::SetMouseIcon(const PictureRef& value)
@@ -253,7 +330,7 @@ void StyleButton::SetMouseIcon(const PictureRef& value)
         st_.props.mouseIcon = value;
         ApplyPointer();
     }
-    Notify("MICON");
+    Notify(key::kMouseIcon);
 }
 
 void StyleButton::SetHandPointer(bool value)
@@ -262,13 +339,13 @@ void StyleButton::SetHandPointer(bool value)
     st_.props.mouseIcon = value ? HandPointerPicture() : nullptr;
     st_.props.mousePointer = value ? kPointerCustom : kPointerArrow;
     ApplyPointer();
-    Notify("HAND");
+    Notify(key::kHandPointer);
 }
 
 void StyleButton::SetSoftBevel(bool value)
 {
     st_.props.softBevel = value;
-    RecolorAndNotify("SOFT");
+    RecolorAndNotify(key::kSoftBevel);
 }
 
 void StyleButton::SetPictureNormal(const PictureRef& value)
@@ -277,7 +354,7 @@ void StyleButton::SetPictureNormal(const PictureRef& value)
     CalcPicSize();
     CalcTextRects();
     Redraw(st_.lastState, true);
-    Notify("PICN");
+    Notify(key::kPictureNormal);
 }
 
 void StyleButton::SetPictureOver(const PictureRef& value)
@@ -285,13 +362,13 @@ void StyleButton::SetPictureOver(const PictureRef& value)
     st_.props.pictureOver = value;
     if (st_.hovering)
         Redraw(st_.lastState, true);
-    Notify("PICO");  // saved as "PICH", announced under this name
+    Notify(key::kPictureOverNotice);
 }
 
 void StyleButton::SetPicturePosition(quorvane::PicturePosition value)
 {
     st_.props.picturePosition = value;
-    Notify("PICPOS");
+    Notify(key::kPicturePosition);
     CalcTextRects();
     Redraw(st_.lastState, true);
 }
@@ -301,7 +378,7 @@ void StyleButton::SetUseMaskColor(bool value)
     st_.props.useMaskColor = value;
     if (st_.props.pictureNormal)
         Redraw(st_.lastState, true);
-    Notify("UMCOL");
+    Notify(key::kUseMaskColor);
 }
 
 void StyleButton::SetUseGreyscale(bool value)
@@ -309,21 +386,21 @@ void StyleButton::SetUseGreyscale(bool value)
     st_.props.useGreyscale = value;
     if (st_.props.pictureNormal)
         Redraw(st_.lastState, true);
-    Notify("NGREY");
+    Notify(key::kUseGreyscale);
 }
 
 void StyleButton::SetSpecialEffect(quorvane::SpecialEffect value)
 {
     st_.props.specialEffect = value;
     Redraw(st_.lastState, true);
-    Notify("FX");
+    Notify(key::kSpecialEffect);
 }
 
 void StyleButton::SetCheckBoxBehaviour(bool value)
 {
     st_.props.checkBoxBehaviour = value;
     Redraw(st_.lastState, true);
-    Notify("CHECK");
+    Notify(key::kCheckBoxBehaviour);
 }
 
 void StyleButton::SetValue(bool value)
@@ -331,7 +408,7 @@ void StyleButton::SetValue(bool value)
     st_.props.value = value;
     if (st_.props.checkBoxBehaviour)
         Redraw(0, true);
-    Notify("VALUE");
+    Notify(key::kValue);
 }
 
 // --- Font properties ------------------------------------------------------------
@@ -349,34 +426,36 @@ int16_t StyleButton::FontSize() const
 void StyleButton::SetFontBold(bool value)
 {
     st_.props.font->SetBold(value);
-    CalcTextRects();
-    Redraw(0, true);
+    RelayoutAndRepaint();
 }
 
 void StyleButton::SetFontItalic(bool value)
 {
     st_.props.font->SetItalic(value);
-    CalcTextRects();
-    Redraw(0, true);
+    RelayoutAndRepaint();
 }
 
 void StyleButton::SetFontUnderline(bool value)
 {
     st_.props.font->SetUnderline(value);
-    CalcTextRects();
-    Redraw(0, true);
+    RelayoutAndRepaint();
 }
 
 void StyleButton::SetFontSize(int16_t value)
 {
     st_.props.font->SetSize(value);
-    CalcTextRects();
-    Redraw(0, true);
+    RelayoutAndRepaint();
 }
 
 void StyleButton::SetFontName(const QString& value)
 {
     st_.props.font->SetName(value);
+    RelayoutAndRepaint();
+}
+
+// Layout first: the repaint draws the caption where the new font puts it.
+void StyleButton::RelayoutAndRepaint()
+{
     CalcTextRects();
     Redraw(0, true);
 }

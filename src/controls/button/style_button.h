@@ -1,11 +1,13 @@
 #pragma once
 // The multi-style push button: its public properties and methods, its life
 // cycle on a host (creation, loading, saving, showing, resizing) and the
-// working state its looks are painted from. Painting and caption layout
-// belong to the ButtonRenderer it is given.
+// working state its looks are painted from. It decides when to lay out and
+// repaint and makes every write; measuring and drawing belong to the
+// ButtonRenderer it is given.
 
 #include "controls/button/button_renderer.h"
 #include "controls/button/button_state.h"
+#include "controls/button/pointer_probe.h"
 #include "platform/widget/control_site.h"
 #include "platform/widget/control_widget.h"
 #include "platform/bag/property_bag.h"
@@ -19,20 +21,24 @@
 
 namespace quorvane {
 
-class StyleButton : public ControlWidget, private ButtonRenderHost {
+class StyleButton : public ControlWidget {
     Q_OBJECT
 public:
     // Initialises the instance (painting allowed). Without a renderer the
-    // button lays out and paints nothing.
+    // base ButtonRenderer measures and draws the face only.
     explicit StyleButton(QWidget* parent = nullptr, std::unique_ptr<ButtonRenderer> renderer = nullptr);
     ~StyleButton() override;
 
+    // Lays out again with the new renderer and repaints.
     void SetRenderer(std::unique_ptr<ButtonRenderer> renderer);
-    ButtonRenderer* Renderer() const { return renderer_.get(); }
+    const ButtonRenderer& Renderer() const { return *renderer_; }
 
     // The host. Not owned; it must outlive the button or be replaced first.
     void SetSite(ControlSite* site);
     ControlSite* Site() const { return site_; }
+
+    // Where the hover logic reads the pointer; null puts the screen's cursor back.
+    void SetPointerProbe(std::unique_ptr<PointerProbe> probe);
 
     // Host life cycle: a new instance is created or loaded, never both.
     void InitNew();
@@ -95,7 +101,7 @@ public:
 
     // The font properties act on the shared font object, so Save keeps them.
     bool FontBold() const;
-    void SetFontBold(bool value) override;
+    void SetFontBold(bool value);
     bool FontItalic() const;
     void SetFontItalic(bool value);
     bool FontUnderline() const;
@@ -117,31 +123,58 @@ public:
 
     // The working state, read-only (tests, interaction).
     const ButtonState& CurrentState() const { return st_; }
-    Surface& DrawingSurface() override { return ControlWidget::DrawingSurface(); }
-    const Surface& DrawingSurface() const { return ControlWidget::DrawingSurface(); }
+    // The captured parent pixels of a Transparent button; null until the
+    // button was first shown as one.
+    const Surface* Backdrop() const { return backdrop_.get(); }
+
+signals:
+    // The events, in their order. Arguments are references: connect directly,
+    // and the button goes on with what the handler left in them.
+    void Click();
+    void MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void KeyPress(int16_t& KeyAscii);
+    void KeyDown(int16_t& KeyCode, int16_t& Shift);
+    void KeyUp(int16_t& KeyCode, int16_t& Shift);
+    void MouseOver();
+    void MouseOut();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // ButtonRenderHost
-    ButtonState& State() override { return st_; }
-    const Surface* Backdrop() const override { return backdrop_.get(); }
-    bool DisplayAsDefault() const override;
-    void SetColors() override;
-    void ShowNow() override;
+    // Tests reach the working state through a probe of their own.
+    friend struct StyleButtonProbe;
 
+    bool DisplayAsDefault() const;
+    void SetColors();
+
+    // The one painting routine: state 0 up, 2 down; force repaints even when
+    // state and caption equal what was last painted.
     void Redraw(uint8_t state, bool force);
+    void PaintLook(LookBranch branch);
     void CalcTextRects();
     void CalcPicSize();
     void SetAccessKey();
     void Notify(const char* key);
     void RecolorAndNotify(const char* key);
+    // The tail of every font writer.
+    void RelayoutAndRepaint();
     bool DesignMode() const;
 
-    void UseFont(const FontRef& font);
+    void UseFont(const FontRef& object);
     void ApplyPointer();
 
     void HandleResize();
@@ -149,6 +182,21 @@ private:
     // False when the button was deleted while the capture yielded.
     [[nodiscard]] bool CaptureBackdrop();
     void OnAmbientChanged(const QString& name);
+
+    // Input (style_button_input.cpp, style_button_hover.cpp).
+    friend class StyleButtonAccessible;
+    void InitInput();
+    void ConnectAccessKey();
+    bool Contains(QPoint pos) const;
+    void RaisePress(int16_t button, int16_t shift, float x, float y);
+    void MouseClick();
+    void AccessKeyClick();
+    void RaiseClick(bool force);
+    void KeyDownAction(int16_t keyCode, int16_t shift);
+    void MoveFocus(bool forward);
+    bool IsMouseOver() const;
+    void TrackHover(int16_t button);
+    void EndHover();
 
     std::unique_ptr<ButtonRenderer> renderer_;
     QPointer<ControlSite> site_;
@@ -158,6 +206,12 @@ private:
     std::unique_ptr<Surface> backdrop_;  // made at the first show as Transparent
     bool capturingBackdrop_ = false;
     int32_t hwnd_;
+
+    QMetaObject::Connection accessKeyConnection_;
+    std::unique_ptr<PointerProbe> probe_;
+    Qt::MouseButton clickButton_ = Qt::NoButton;  // pressed inside: its release may click
+    bool afterDoubleClick_ = false;               // that press was a double click
+    bool awaitingMouseOut_ = false;               // from MouseOver until MouseOut
 };
 
 }  // namespace quorvane

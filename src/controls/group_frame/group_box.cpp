@@ -1,6 +1,7 @@
 #include "controls/group_frame/group_box.h"
 
 #include "controls/group_frame/draw_group_frame.h"
+#include "controls/group_frame/group_box_accessible.h"
 #include "platform/widget/event_boundary.h"
 #include "controls/group_frame/visual_style.h"
 #include "platform/checked.h"
@@ -25,6 +26,7 @@ FontRef OwnCopyOf(const FontRef& ambient)
 
 GroupBox::GroupBox(ControlSite* site, QWidget* parent) : ControlWidget(parent), site(site)
 {
+    InstallGroupBoxAccessibility();
     setMouseTracking(true);
     DrawingSurface().SetBackColor(kDefaultBackColor);
     DrawingSurface().SetTextColor(kDefaultForeColor);

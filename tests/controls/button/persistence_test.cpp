@@ -144,7 +144,7 @@ TEST(ButtonPersistence, EveryKeyDefaultStoredFormAndRoundTrip)
         ExpectSame(ReadButtonProperties(ThroughJson(bag), Defaults()), p, row.key);
     }
     QStringList expectedKeys;
-    for (const char* k : kButtonKeys)
+    for (const char* k : button_key::kSaved)
         expectedKeys << QString::fromLatin1(k);
     EXPECT_EQ(tableKeys, expectedKeys);
 }
@@ -154,7 +154,7 @@ TEST(ButtonPersistence, SavedBagHoldsEveryKeyButEmptyPictures)
     PropertyBag bag;
     WriteButtonProperties(bag, LoadDefaults());
     QStringList expected;
-    for (const char* k : kButtonKeys)
+    for (const char* k : button_key::kSaved)
         if (QString::fromLatin1(k) != QStringLiteral("PICN") && QString::fromLatin1(k) != QStringLiteral("PICH"))
             expected << QString::fromLatin1(k);
     EXPECT_EQ(bag.Keys(), expected);

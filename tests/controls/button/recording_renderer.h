@@ -1,8 +1,11 @@
 #pragma once
-// A ButtonRenderer that paints nothing and logs each call, with what the
-// button's state was at that moment, into a log it shares with the test.
+// A ButtonRenderer that draws nothing and logs each call, with the state it
+// was handed, into a log it shares with the test; and a probe that lets a
+// test set the paint memory and interaction flags the way painting and
+// input would.
 
 #include "controls/button/button_renderer.h"
+#include "controls/button/style_button.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,38 +15,55 @@
 
 namespace quorvane {
 
+struct StyleButtonProbe {
+    static ButtonState& State(StyleButton& b) { return b.st_; }
+    static void Redraw(StyleButton& b, uint8_t state, bool force) { b.Redraw(state, force); }
+};
+
 struct RenderLog {
-    QStringList calls;                  // "CalcPicSize", "CalcTextRects", "Redraw(2,force)", "notify BCOL" ...
-    std::vector<ButtonState> atRedraw;  // the state each Redraw saw
+    // "CalcPicSize", "CalcTextRects", "Paint(up)", "Paint(down)",
+    // "Paint(disabled)" and, from the test's site, "notify BCOL" ...
+    QStringList calls;
+    std::vector<ButtonState> atPaint;       // the state each Paint saw
+    std::vector<CaptionLayout> captionLayouts;  // the caption step's layout of each Paint
+    std::vector<bool> boldCaption;          // whether the caption step's font was bold
+    std::vector<bool> withBackdrop;
 };
 
 class RecordingRenderer : public ButtonRenderer {
 public:
-    explicit RecordingRenderer(std::shared_ptr<RenderLog> log) : log_(std::move(log)) {}
-
-    void CalcPicSize(ButtonRenderHost&) override { log_->calls << QStringLiteral("CalcPicSize"); }
-    void CalcTextRects(ButtonRenderHost&) override { log_->calls << QStringLiteral("CalcTextRects"); }
-    void Redraw(ButtonRenderHost& button, uint8_t state, bool force) override
+    explicit RecordingRenderer(std::shared_ptr<RenderLog> log, int32_t captionStateToReturn = 0)
+        : log_(std::move(log)), captionState_(captionStateToReturn)
     {
-        log_->calls << QStringLiteral("Redraw(%1,%2)").arg(state).arg(force ? "force" : "check");
-        log_->atRedraw.push_back(button.State());
+    }
+
+    PictureSize CalcPicSize(const ButtonState& state) const override
+    {
+        log_->calls << QStringLiteral("CalcPicSize");
+        return ButtonRenderer::CalcPicSize(state);
+    }
+    // Marks the layout with the font's boldness, so a test sees which font it was made for.
+    CaptionLayout CalcTextRects(const ButtonState& state, const QFont& font) const override
+    {
+        log_->calls << QStringLiteral("CalcTextRects");
+        CaptionLayout out = ButtonRenderer::CalcTextRects(state, font);
+        out.captionWidth = font.bold() ? 1 : 0;
+        return out;
+    }
+    int32_t Paint(const PaintFrame& frame, Surface&) const override
+    {
+        static const char* const names[] = {"up", "down", "disabled"};
+        log_->calls << QStringLiteral("Paint(%1)").arg(QLatin1String(names[static_cast<int>(frame.branch)]));
+        log_->atPaint.push_back(frame.state);
+        log_->captionLayouts.push_back(frame.captionLayout);
+        log_->boldCaption.push_back(frame.captionFont.bold());
+        log_->withBackdrop.push_back(frame.backdrop != nullptr);
+        return captionState_;
     }
 
 private:
     std::shared_ptr<RenderLog> log_;
-};
-
-// A renderer that remembers the host, so a test can set the paint memory
-// and interaction flags the way the painting and input code would.
-class HostKeepingRenderer : public RecordingRenderer {
-public:
-    using RecordingRenderer::RecordingRenderer;
-    void CalcTextRects(ButtonRenderHost& b) override
-    {
-        host = &b;
-        RecordingRenderer::CalcTextRects(b);
-    }
-    ButtonRenderHost* host = nullptr;
+    int32_t captionState_;
 };
 
 }  // namespace quorvane

@@ -35,22 +35,19 @@ struct Placed {
     Placed(ButtonType type, int left, int top, int w, int h)
     {
         parent.resize(200, 100);
-        auto r = std::make_unique<HostKeepingRenderer>(log);
-        renderer = r.get();
-        button = new StyleButton(&parent, std::move(r));
+        button = new StyleButton(&parent, std::make_unique<RecordingRenderer>(log));
         button->SetSite(new WidgetSite(button, QStringLiteral("styleButton1")));
         button->setGeometry(left, top, w, h);
         button->InitNew();
         button->SetButtonType(type);
         log->calls.clear();
-        log->atRedraw.clear();
+        log->atPaint.clear();
     }
-    const Surface* Backdrop() const { return renderer->host->Backdrop(); }
+    const Surface* Backdrop() const { return button->Backdrop(); }
     const ButtonGeometry& Geom() const { return button->CurrentState().geom; }
 
     std::shared_ptr<RenderLog> log = std::make_shared<RenderLog>();
     PatternParent parent;
-    HostKeepingRenderer* renderer = nullptr;
     StyleButton* button = nullptr;  // owned by parent
 };
 
@@ -80,7 +77,7 @@ TEST(StyleButtonShape, ChangingTheStyleReshapesAtOnce)
     EXPECT_EQ(p.parent.childAt(10, 20), nullptr) << "corner of an oval";
     EXPECT_EQ(p.parent.childAt(60, 35), p.button) << "centre";
     EXPECT_EQ(p.Geom().innerRect, (Rect{3, 3, 97, 27}));
-    EXPECT_EQ(p.log->calls, (QStringList{QStringLiteral("CalcTextRects"), QStringLiteral("Redraw(0,force)")}));
+    EXPECT_EQ(p.log->calls, (QStringList{QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")}));
 }
 
 TEST(StyleButtonShape, HeightZeroRebuildsTheOutlineWithoutPainting)
@@ -92,7 +89,7 @@ TEST(StyleButtonShape, HeightZeroRebuildsTheOutlineWithoutPainting)
     EXPECT_EQ(p.Geom().clientHeight, 0);
     EXPECT_EQ(p.log->calls, QStringList{QStringLiteral("CalcTextRects")});
     p.button->resize(50, 20);
-    EXPECT_EQ(p.log->calls.last(), QStringLiteral("Redraw(0,force)"));
+    EXPECT_EQ(p.log->calls.last(), QStringLiteral("Paint(up)"));
     EXPECT_FALSE(p.button->mask().contains(QPoint(1, 0)));
     EXPECT_FALSE(p.button->mask().contains(QPoint(49, 18)));
     EXPECT_TRUE(p.button->mask().contains(QPoint(2, 0)));
@@ -103,10 +100,10 @@ TEST(StyleButtonShow, ShowingDerivesColoursAndPaintsHidingStops)
     Placed p(ButtonType::DoubleBevel, 10, 20, 100, 30);
     p.button->DisableRefresh();
     p.parent.show();
-    ASSERT_FALSE(p.log->atRedraw.empty());
-    EXPECT_EQ(p.log->calls.last(), QStringLiteral("Redraw(0,force)"));
-    EXPECT_TRUE(p.log->atRedraw.back().drawEnabled);
-    EXPECT_EQ(p.log->atRedraw.back().colors.faceColor, TranslateColor(SystemColor(kColorButtonFace)));
+    ASSERT_FALSE(p.log->atPaint.empty());
+    EXPECT_EQ(p.log->calls.last(), QStringLiteral("Paint(up)"));
+    EXPECT_TRUE(p.log->atPaint.back().drawEnabled);
+    EXPECT_EQ(p.log->atPaint.back().colors.faceColor, TranslateColor(SystemColor(kColorButtonFace)));
     EXPECT_EQ(p.Backdrop(), nullptr) << "only the Transparent style keeps a backdrop";
     p.button->hide();
     EXPECT_FALSE(p.button->CurrentState().drawEnabled);
@@ -123,7 +120,7 @@ TEST(StyleButtonBackdrop, CapturesTheParentBehindTheButton)
     EXPECT_EQ(backdrop->GetPixel(0, 0), Rgb(30, 20, 0));
     EXPECT_EQ(backdrop->GetPixel(39, 15), Rgb(69, 35, 0));
     EXPECT_EQ(p.button->height(), 16) << "collapsed only during the capture";
-    EXPECT_EQ(p.log->calls.last(), QStringLiteral("Redraw(0,force)"));
+    EXPECT_EQ(p.log->calls.last(), QStringLiteral("Paint(up)"));
 
     // Later changes of the parent show only after the next capture.
     p.parent.generation = 1;

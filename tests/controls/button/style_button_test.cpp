@@ -29,26 +29,27 @@ struct Rig {
     explicit Rig(bool userMode = true)
     {
         site.SetUserMode(userMode);
-        auto r = std::make_unique<HostKeepingRenderer>(log);
-        renderer = r.get();
-        button = std::make_unique<StyleButton>(nullptr, std::move(r));
+        button = std::make_unique<StyleButton>(nullptr, std::make_unique<RecordingRenderer>(log));
         button->SetSite(&site);
         QObject::connect(&site, &ControlSite::PropertyChangedNotice,
                          [log = log](const QString& key) { log->calls << QStringLiteral("notify ") + key; });
     }
     ~Rig() { button.reset(); }
 
-    ButtonState& St() { return renderer->host->State(); }
+    ButtonState& St() { return StyleButtonProbe::State(*button); }
+    // A new instance with a client area, so that repaints are not refused.
     void Created()
     {
         button->InitNew();
+        button->resize(100, 30);
+        button->SetButtonType(ButtonType::DoubleBevel);  // runs the resize handling
         log->calls.clear();
-        log->atRedraw.clear();
+        log->atPaint.clear();
+        site.changedKeys.clear();
     }
 
     std::shared_ptr<RenderLog> log = std::make_shared<RenderLog>();
     RecordingSite site{QStringLiteral("styleButton1")};
-    HostKeepingRenderer* renderer = nullptr;
     std::unique_ptr<StyleButton> button;
 };
 
@@ -72,53 +73,53 @@ TEST(StyleButton, WritersStoreRecomputeRepaintNotifyInOrder)
         std::function<void(StyleButton&)> write;
         QStringList calls;
     } rows[] = {
-        {"BackColor", {}, [](auto& b) { b.SetBackColor(0x808080); }, L({"Redraw(2,force)", "notify BCOL"})},
-        {"BackOver", {}, [](auto& b) { b.SetBackOver(0x808080); }, L({"Redraw(2,force)", "notify BCOLO"})},
-        {"ForeColor", {}, [](auto& b) { b.SetForeColor(0xFF); }, L({"Redraw(2,force)", "notify FCOL"})},
-        {"ForeOver", {}, [](auto& b) { b.SetForeOver(0xFF); }, L({"Redraw(2,force)", "notify FCOLO"})},
-        {"MaskColor", {}, [](auto& b) { b.SetMaskColor(0xFF); }, L({"Redraw(2,force)", "notify MCOL"})},
-        {"SoftBevel", {}, [](auto& b) { b.SetSoftBevel(true); }, L({"Redraw(2,force)", "notify SOFT"})},
-        {"ShowFocusRect", {}, [](auto& b) { b.SetShowFocusRect(false); }, L({"Redraw(2,force)", "notify FOCUSR"})},
+        {"BackColor", {}, [](auto& b) { b.SetBackColor(0x808080); }, L({"Paint(down)", "notify BCOL"})},
+        {"BackOver", {}, [](auto& b) { b.SetBackOver(0x808080); }, L({"Paint(down)", "notify BCOLO"})},
+        {"ForeColor", {}, [](auto& b) { b.SetForeColor(0xFF); }, L({"Paint(down)", "notify FCOL"})},
+        {"ForeOver", {}, [](auto& b) { b.SetForeOver(0xFF); }, L({"Paint(down)", "notify FCOLO"})},
+        {"MaskColor", {}, [](auto& b) { b.SetMaskColor(0xFF); }, L({"Paint(down)", "notify MCOL"})},
+        {"SoftBevel", {}, [](auto& b) { b.SetSoftBevel(true); }, L({"Paint(down)", "notify SOFT"})},
+        {"ShowFocusRect", {}, [](auto& b) { b.SetShowFocusRect(false); }, L({"Paint(down)", "notify FOCUSR"})},
         {"SpecialEffect", {}, [](auto& b) { b.SetSpecialEffect(SpecialEffect::Engraved); },
-         L({"Redraw(2,force)", "notify FX"})},
+         L({"Paint(down)", "notify FX"})},
         {"CheckBoxBehaviour", {}, [](auto& b) { b.SetCheckBoxBehaviour(true); },
-         L({"Redraw(2,force)", "notify CHECK"})},
+         L({"Paint(down)", "notify CHECK"})},
         {"Caption", {}, [](auto& b) { b.SetCaption(QStringLiteral("&Go")); },
-         L({"CalcTextRects", "Redraw(0,force)", "notify TX"})},
-        {"Enabled", {}, [](auto& b) { b.SetEnabled(false); }, L({"Redraw(0,force)", "notify ENAB"})},
+         L({"CalcTextRects", "Paint(up)", "notify TX"})},
+        {"Enabled", {}, [](auto& b) { b.SetEnabled(false); }, L({"Paint(disabled)", "notify ENAB"})},
         {"Font", {}, [](auto& b) { b.SetFont(FontObject::Make(QStringLiteral("Verdana"), 10)); },
-         L({"CalcTextRects", "Redraw(0,force)", "notify FONT"})},
-        {"FontBold", {}, [](auto& b) { b.SetFontBold(true); }, L({"CalcTextRects", "Redraw(0,force)"})},
-        {"FontItalic", {}, [](auto& b) { b.SetFontItalic(true); }, L({"CalcTextRects", "Redraw(0,force)"})},
-        {"FontUnderline", {}, [](auto& b) { b.SetFontUnderline(true); }, L({"CalcTextRects", "Redraw(0,force)"})},
+         L({"CalcTextRects", "Paint(up)", "notify FONT"})},
+        {"FontBold", {}, [](auto& b) { b.SetFontBold(true); }, L({"CalcTextRects", "Paint(up)"})},
+        {"FontItalic", {}, [](auto& b) { b.SetFontItalic(true); }, L({"CalcTextRects", "Paint(up)"})},
+        {"FontUnderline", {}, [](auto& b) { b.SetFontUnderline(true); }, L({"CalcTextRects", "Paint(up)"})},
         {"FontName", {}, [](auto& b) { b.SetFontName(QStringLiteral("Verdana")); },
-         L({"CalcTextRects", "Redraw(0,force)"})},
-        {"FontSize", {}, [](auto& b) { b.SetFontSize(12); }, L({"CalcTextRects", "Redraw(0,force)"})},
+         L({"CalcTextRects", "Paint(up)"})},
+        {"FontSize", {}, [](auto& b) { b.SetFontSize(12); }, L({"CalcTextRects", "Paint(up)"})},
         {"ColorScheme", {}, [](auto& b) { b.SetColorScheme(ColorScheme::ClassicPalette); },
-         L({"Redraw(0,force)", "notify COLTYPE"})},
+         L({"Paint(up)", "notify COLTYPE"})},
         {"MousePointer", {}, [](auto& b) { b.SetMousePointer(2); }, L({"notify MPTR"})},
         {"MouseIcon", {}, [](auto& b) { b.SetMouseIcon(Pic(PictureType::Icon)); }, L({"notify MICON"})},
         {"HandPointer", {}, [](auto& b) { b.SetHandPointer(true); }, L({"notify HAND"})},
         {"PictureNormal", {}, [](auto& b) { b.SetPictureNormal(Pic(PictureType::Bitmap)); },
-         L({"CalcPicSize", "CalcTextRects", "Redraw(2,force)", "notify PICN"})},
+         L({"CalcPicSize", "CalcTextRects", "Paint(down)", "notify PICN"})},
         {"PictureOver, not hovering", {}, [](auto& b) { b.SetPictureOver(Pic(PictureType::Bitmap)); },
          L({"notify PICO"})},
         {"PictureOver, hovering", [](auto&, auto& s) { s.hovering = true; },
-         [](auto& b) { b.SetPictureOver(Pic(PictureType::Bitmap)); }, L({"Redraw(2,force)", "notify PICO"})},
+         [](auto& b) { b.SetPictureOver(Pic(PictureType::Bitmap)); }, L({"Paint(down)", "notify PICO"})},
         {"PicturePosition notifies first", {}, [](auto& b) { b.SetPicturePosition(PicturePosition::PictureTop); },
-         L({"notify PICPOS", "CalcTextRects", "Redraw(2,force)"})},
+         L({"notify PICPOS", "CalcTextRects", "Paint(down)"})},
         {"UseMaskColor, no picture", {}, [](auto& b) { b.SetUseMaskColor(false); }, L({"notify UMCOL"})},
         {"UseMaskColor, picture", [](auto&, auto& s) { s.props.pictureNormal = Pic(PictureType::Bitmap); },
-         [](auto& b) { b.SetUseMaskColor(false); }, L({"Redraw(2,force)", "notify UMCOL"})},
+         [](auto& b) { b.SetUseMaskColor(false); }, L({"Paint(down)", "notify UMCOL"})},
         {"UseGreyscale, no picture", {}, [](auto& b) { b.SetUseGreyscale(true); }, L({"notify NGREY"})},
         {"UseGreyscale, picture", [](auto&, auto& s) { s.props.pictureNormal = Pic(PictureType::Bitmap); },
-         [](auto& b) { b.SetUseGreyscale(true); }, L({"Redraw(2,force)", "notify NGREY"})},
+         [](auto& b) { b.SetUseGreyscale(true); }, L({"Paint(down)", "notify NGREY"})},
         {"Value, plain button", {}, [](auto& b) { b.SetValue(true); }, L({"notify VALUE"})},
         {"Value, check box", [](auto&, auto& s) { s.props.checkBoxBehaviour = true; },
-         [](auto& b) { b.SetValue(true); }, L({"Redraw(0,force)", "notify VALUE"})},
+         [](auto& b) { b.SetValue(true); }, L({"Paint(down)", "notify VALUE"})},
         {"ButtonType runs the resize handling", [](auto& b, auto&) { b.resize(100, 30); },
          [](auto& b) { b.SetButtonType(ButtonType::Oval); },
-         L({"CalcTextRects", "Redraw(0,force)", "notify BTYPE"})},
+         L({"CalcTextRects", "Paint(up)", "notify BTYPE"})},
         {"ButtonType at height 0 does not paint", [](auto& b, auto&) { b.resize(100, 0); }, [](auto& b) { b.SetButtonType(ButtonType::Oval); },
          L({"CalcTextRects", "notify BTYPE"})},
     };
@@ -139,13 +140,13 @@ TEST_F(StyleButtonTest, ColourWritersDeriveBeforeTheRepaint)
     Created();
     button->SetColorScheme(ColorScheme::CustomColors);
     button->SetBackColor(0x808080);
-    ASSERT_FALSE(log->atRedraw.empty());
-    EXPECT_EQ(log->atRedraw.back().colors.faceColor, 0x808080u);
-    EXPECT_EQ(log->atRedraw.back().colors.shadowColor, 0x404040u);
+    ASSERT_FALSE(log->atPaint.empty());
+    EXPECT_EQ(log->atPaint.back().colors.faceColor, 0x808080u);
+    EXPECT_EQ(log->atPaint.back().colors.shadowColor, 0x404040u);
     button->SetSoftBevel(true);
-    EXPECT_EQ(log->atRedraw.back().colors.shadowColor, 0x606060u);
+    EXPECT_EQ(log->atPaint.back().colors.shadowColor, 0x606060u);
     button->SetMaskColor(0x8000000F);
-    EXPECT_EQ(log->atRedraw.back().colors.maskRGB, TranslateColor(0x8000000F));
+    EXPECT_EQ(log->atPaint.back().colors.maskRGB, TranslateColor(0x8000000F));
 }
 
 TEST_F(StyleButtonTest, CaptionSetsTheAccessKeyBeforeLayout)
@@ -337,16 +338,15 @@ TEST_F(StyleButtonTest, DisableRefreshHoldsPaintingUntilRefresh)
     button->SetCaption(QStringLiteral("New"));
     button->SetColorScheme(ColorScheme::CustomColors);
     button->SetBackColor(0x808080);
-    for (const ButtonState& s : log->atRedraw)
-        EXPECT_FALSE(s.drawEnabled) << "every request while held sees painting off";
+    EXPECT_TRUE(log->atPaint.empty()) << "every repaint while held is refused";
     log->calls.clear();
-    log->atRedraw.clear();
+    log->atPaint.clear();
     button->Refresh();
-    EXPECT_EQ(log->calls, L({"CalcTextRects", "Redraw(2,force)"}));
-    ASSERT_EQ(log->atRedraw.size(), 1u);
-    EXPECT_TRUE(log->atRedraw[0].drawEnabled);
-    EXPECT_EQ(log->atRedraw[0].props.caption, QStringLiteral("New"));
-    EXPECT_EQ(log->atRedraw[0].colors.faceColor, 0x808080u);
+    EXPECT_EQ(log->calls, L({"CalcTextRects", "Paint(down)"}));
+    ASSERT_EQ(log->atPaint.size(), 1u);
+    EXPECT_TRUE(log->atPaint[0].drawEnabled);
+    EXPECT_EQ(log->atPaint[0].props.caption, QStringLiteral("New"));
+    EXPECT_EQ(log->atPaint[0].colors.faceColor, 0x808080u);
 }
 
 TEST_F(StyleButtonTest, AmbientChangeRederivesUnlessCustom)
@@ -359,7 +359,7 @@ TEST_F(StyleButtonTest, AmbientChangeRederivesUnlessCustom)
     QApplication::setPalette(changed);
 
     site.SetDisplayAsDefault(true);
-    EXPECT_EQ(log->calls, L({"Redraw(2,force)"}));
+    EXPECT_EQ(log->calls, L({"Paint(down)"}));
     EXPECT_EQ(button->CurrentState().colors.faceColor, 0x563412u);
 
     button->SetColorScheme(ColorScheme::CustomColors);

@@ -1,0 +1,64 @@
+#pragma once
+// What a person can do with an output box's text: Copy, Select All and
+// Save As… from its context menu, Ctrl+C and Ctrl+A from the keyboard. The box
+// stays read-only; none of this types into it.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QWidget;
+
+namespace quorvane {
+
+// Line ends as a text file on this system has them: CR LF, a lone CR and the
+// paragraph separator of a selection all become LF.
+QString ToLfText(const QString& text);
+
+// Writes `text` to `path` as UTF-8 with LF line ends. An existing file is
+// replaced only once the new one is written whole; on failure it stays as it
+// was. Returns the empty text on success, else why it failed.
+QString SaveOutputText(const QString& path, const QString& text);
+
+struct OutputBoxMenuHooks {
+    // The text that Save As… writes; the box's plain text when unset.
+    std::function<QString()> text;
+    // The file to save to, empty when the person cancels; a save dialog when unset.
+    std::function<QString(QWidget* parent)> askPath;
+    // Tells of a failed save; a warning box titled "Quorvane" when unset.
+    std::function<void(QWidget* parent, const QString& message)> report;
+    // Adds the box's own entries below the common ones (the Trace box: "Show
+    // Route on Map").
+    std::function<void(QMenu& menu)> extend;
+};
+
+class OutputBoxMenu : public QObject {
+public:
+    OutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks);
+
+    // The menu as it pops up now: Copy (enabled with a selection), Select All,
+    // Save As…, then the extension's entries. The caller owns it.
+    std::unique_ptr<QMenu> Build();
+    // Save As…: asks for the file, writes it, reports a failure.
+    void SaveAs();
+
+    QAction* CopyAction() const { return copy_; }
+    QAction* SelectAllAction() const { return selectAll_; }
+
+private:
+    QPlainTextEdit* box_;
+    OutputBoxMenuHooks hooks_;
+    QAction* copy_;
+    QAction* selectAll_;
+};
+
+// Installs the menu and the two keys on `box` and makes sure it is read-only;
+// the returned object belongs to the box.
+OutputBoxMenu* InstallOutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks = {});
+
+}  // namespace quorvane

@@ -1,0 +1,23 @@
+#include "controls/button/button_renderer.h"
+
+#include "controls/button/caption_layout.h"
+#include "controls/button/picture_layout.h"
+
+namespace quorvane {
+
+PictureSize ButtonRenderer::CalcPicSize(const ButtonState& state) const
+{
+    return quorvane::CalcPicSize(state.props.pictureNormal);
+}
+
+CaptionLayout ButtonRenderer::CalcTextRects(const ButtonState& state, const QFont& font) const
+{
+    return quorvane::CalcTextRects(state, font);
+}
+
+int32_t ButtonRenderer::Paint(const PaintFrame& frame, Surface&) const
+{
+    return frame.state.layout.captionState;
+}
+
+}  // namespace quorvane

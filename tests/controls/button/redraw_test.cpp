@@ -1,0 +1,216 @@
+// The button's own part of every repaint: when it refuses, what it writes
+// around the look, and what it hands the look.
+#include "controls/button/color_math.h"
+#include "controls/button/style_button.h"
+#include "recording_renderer.h"
+#include "support/qt_printers.h"
+#include "support/recording_site.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace quorvane;
+
+namespace {
+
+struct Rig {
+    explicit Rig(std::unique_ptr<ButtonRenderer> renderer = nullptr)
+    {
+        button = std::make_unique<StyleButton>(
+            nullptr, renderer ? std::move(renderer) : std::make_unique<RecordingRenderer>(log, 5));
+        button->SetSite(&site);
+        QObject::connect(&site, &ControlSite::PropertyChangedNotice,
+                         [l = log](const QString& key) { l->calls << QStringLiteral("notify ") + key; });
+        button->InitNew();
+        button->resize(100, 30);
+        button->SetButtonType(ButtonType::DoubleBevel);
+        Clear();
+    }
+    ~Rig() { button.reset(); }
+    void Clear()
+    {
+        log->calls.clear();
+        log->atPaint.clear();
+        log->captionLayouts.clear();
+        log->boldCaption.clear();
+    }
+    ButtonState& St() { return StyleButtonProbe::State(*button); }
+
+    std::shared_ptr<RenderLog> log = std::make_shared<RenderLog>();
+    RecordingSite site{QStringLiteral("styleButton1")};
+    std::unique_ptr<StyleButton> button;
+};
+
+class FailingRenderer : public ButtonRenderer {
+public:
+    explicit FailingRenderer(std::shared_ptr<bool> fail) : fail_(std::move(fail)) {}
+    int32_t Paint(const PaintFrame& frame, Surface& surface) const override
+    {
+        if (*fail_)
+            throw std::runtime_error("look failed");
+        return ButtonRenderer::Paint(frame, surface);
+    }
+
+private:
+    std::shared_ptr<bool> fail_;
+};
+
+}  // namespace
+
+TEST(StyleButtonRedraw, RefusedAtHeightZeroOrWhileHeldBeforeAnyLook)
+{
+    for (const char* why : {"height 0", "held"}) {
+        Rig rig;
+        rig.St().lastState = 0;
+        rig.St().lastCaption = QStringLiteral("old");
+        const ColorValue before = rig.button->DrawingSurface().GetPixel(50, 15);
+        if (QString::fromLatin1(why) == QStringLiteral("held"))
+            rig.button->DisableRefresh();
+        else
+            rig.St().geom.clientHeight = 0;
+        StyleButtonProbe::Redraw(*rig.button, 2, true);
+        EXPECT_TRUE(rig.log->calls.isEmpty()) << why;
+        EXPECT_EQ(rig.St().lastState, 0) << why;
+        EXPECT_EQ(rig.St().lastCaption, QStringLiteral("old")) << why;
+        EXPECT_EQ(rig.button->DrawingSurface().GetPixel(50, 15), before) << why;
+    }
+}
+
+TEST(StyleButtonRedraw, UnforcedRepeatIsSkippedAndOtherStatesFillTheFaceOnly)
+{
+    Rig rig;
+    rig.St().colors.faceColor = 0x123456;
+    StyleButtonProbe::Redraw(*rig.button, 0, true);
+    StyleButtonProbe::Redraw(*rig.button, 0, false);
+    EXPECT_EQ(rig.log->calls, QStringList{QStringLiteral("Paint(up)")});
+    rig.St().colors.faceColor = 0x654321;
+    StyleButtonProbe::Redraw(*rig.button, 1, false);
+    EXPECT_EQ(rig.log->calls.size(), 1) << "state 1 runs no look";
+    EXPECT_EQ(rig.St().lastState, 1);
+    EXPECT_EQ(rig.button->DrawingSurface().GetPixel(0, 0), 0x654321u);
+    EXPECT_EQ(rig.button->DrawingSurface().GetPixel(99, 29), 0x654321u);
+
+    rig.button->SetCheckBoxBehaviour(true);
+    rig.button->SetValue(true);
+    // CheckBoxBehaviour repaints state 1 (the last one), which runs no look.
+    EXPECT_EQ(rig.log->calls.mid(1), (QStringList{QStringLiteral("notify CHECK"), QStringLiteral("Paint(down)"),
+                                                  QStringLiteral("notify VALUE")}));
+    EXPECT_EQ(rig.St().lastState, 2);
+}
+
+TEST(StyleButtonRedraw, TheLooksCaptionStateIsKept)
+{
+    Rig rig;
+    rig.button->SetCaption(QStringLiteral("Go"));
+    EXPECT_EQ(rig.St().layout.captionState, 5);
+}
+
+TEST(StyleButtonRedraw, CustomColorsHoverPaintsFromBackOverAndPutsBackColorBack)
+{
+    Rig rig;
+    rig.button->SetColorScheme(ColorScheme::CustomColors);
+    rig.button->SetBackColor(0x808080);
+    rig.button->SetBackOver(0x204060);
+    rig.St().hovering = true;
+    rig.Clear();
+    rig.button->SetShowFocusRect(true);
+    ASSERT_EQ(rig.log->atPaint.size(), 1u);
+    EXPECT_EQ(rig.log->atPaint[0].props.backColor, 0x204060u);
+    EXPECT_EQ(rig.log->atPaint[0].colors.faceColor, 0x204060u);
+    EXPECT_EQ(rig.log->atPaint[0].colors.shadowColor, ShiftColor(0x204060, -64, false, false));
+    EXPECT_EQ(rig.button->DrawingSurface().GetPixel(1, 1), 0x204060u) << "the face is filled in the hover colour";
+    EXPECT_EQ(rig.button->BackColor(), 0x808080u);
+    EXPECT_EQ(rig.St().colors.faceColor, 0x808080u);
+}
+
+TEST(StyleButtonRedraw, AFailingLookStillPutsBackColorBack)
+{
+    auto fail = std::make_shared<bool>(false);
+    Rig rig(std::make_unique<FailingRenderer>(fail));
+    rig.button->SetColorScheme(ColorScheme::CustomColors);
+    *fail = true;
+    EXPECT_THROW(rig.button->SetBackColor(0x808080), std::runtime_error);
+    rig.St().hovering = true;
+    EXPECT_THROW(rig.button->SetBackOver(0x204060), std::runtime_error);
+    EXPECT_EQ(rig.button->BackColor(), 0x808080u);
+    EXPECT_EQ(rig.St().colors.faceColor, 0x808080u);
+}
+
+TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldThroughTheWriter)
+{
+    Rig rig;
+    rig.button->SetButtonType(ButtonType::ShadedPanel);
+    int fontChanges = 0;
+    QObject::connect(rig.button->Font().get(), &FontObject::Changed, [&] { ++fontChanges; });
+    struct Row {
+        const char* name;
+        bool asDefault;
+        uint8_t state;
+        bool enabled;
+        QStringList calls;
+        bool bold;
+    } rows[] = {
+        {"default, up", true, 0, true,
+         {QStringLiteral("CalcTextRects"), QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")}, true},
+        {"not default", false, 0, true, {QStringLiteral("Paint(up)")}, false},
+        {"default, down", true, 2, true, {QStringLiteral("Paint(down)")}, false},
+        {"default, disabled", true, 0, false, {QStringLiteral("Paint(disabled)")}, false},
+    };
+    for (const Row& r : rows) {
+        rig.site.SetDisplayAsDefault(r.asDefault);
+        rig.St().props.enabled = r.enabled;
+        rig.Clear();
+        fontChanges = 0;
+        StyleButtonProbe::Redraw(*rig.button, r.state, true);
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(rig.log->calls, r.calls);
+        ASSERT_EQ(rig.log->atPaint.size(), 1u) << "the writer's own repaints are refused";
+        EXPECT_EQ(rig.log->boldCaption[0], r.bold);
+        EXPECT_EQ(rig.log->captionLayouts[0].captionWidth, r.bold ? 1 : 0) << "caption step: the bold layout";
+        EXPECT_EQ(rig.log->atPaint[0].layout.captionWidth, 0) << "other steps: the regular layout";
+        EXPECT_TRUE(rig.log->atPaint[0].drawEnabled || r.bold);
+        EXPECT_EQ(fontChanges, r.bold ? 2 : 0);
+        EXPECT_FALSE(rig.button->FontBold());
+        EXPECT_TRUE(rig.St().drawEnabled);
+        EXPECT_EQ(rig.St().layout.captionWidth, 0);
+    }
+}
+
+TEST(StyleButtonRedraw, ShadedPanelDefaultKeepsABoldFontBold)
+{
+    Rig rig;
+    rig.button->SetButtonType(ButtonType::ShadedPanel);
+    rig.button->SetFontBold(true);
+    rig.site.SetDisplayAsDefault(true);
+    EXPECT_TRUE(rig.button->FontBold());
+    EXPECT_TRUE(rig.log->boldCaption.back());
+}
+
+TEST(StyleButtonRedraw, PressedRoundedBevelHandsThePressedFaceAndEndsAtTheStylesValue)
+{
+    for (bool soft : {false, true}) {
+        Rig rig;
+        rig.button->SetButtonType(ButtonType::RoundedBevel);
+        rig.button->SetColorScheme(ColorScheme::CustomColors);
+        rig.button->SetBackColor(0x808080);
+        rig.button->SetSoftBevel(soft);
+        const WorkingColors derived = rig.St().colors;
+        rig.Clear();
+        StyleButtonProbe::Redraw(*rig.button, 2, true);
+        ASSERT_EQ(rig.log->atPaint.size(), 1u);
+        EXPECT_EQ(rig.log->atPaint[0].colors.brightFaceColor, ShiftColor(derived.shadowColor, -16, false, soft));
+        EXPECT_EQ(rig.St().colors, derived) << "brightFaceColor ends where SetColors puts it";
+        StyleButtonProbe::Redraw(*rig.button, 0, true);
+        EXPECT_EQ(rig.log->atPaint[1].colors.brightFaceColor, derived.brightFaceColor) << "up: unchanged";
+    }
+}
+
+TEST(StyleButtonRedraw, ARendererAttachedLaterLaysOutAgain)
+{
+    Rig rig;
+    auto log = std::make_shared<RenderLog>();
+    rig.button->SetRenderer(std::make_unique<RecordingRenderer>(log));
+    EXPECT_EQ(log->calls, (QStringList{QStringLiteral("CalcPicSize"), QStringLiteral("CalcTextRects"),
+                                       QStringLiteral("Paint(up)")}));
+}
