@@ -1,5 +1,8 @@
 #include "app/display_check.h"
 #include "app/form1.h"
+#include "app/splash.h"
+#include "app/resources/pictures.h"
+#include "platform/bag/persist_error.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,9 +17,21 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", msg.c_str());
         return 1;
     }
+    // The pixel design scales by whole factors only, so it stays crisp.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    quorvane::Form1 form;
-    form.show();
+    QApplication::setWindowIcon(quorvane::pictures::WindowIcon());  // the task bar entry
+
+    std::unique_ptr<quorvane::Form1> form;
+    try {
+        form = std::make_unique<quorvane::Form1>();
+    } catch (const quorvane::PersistError& e) {
+        // Only a broken build gets here: say which setting is damaged.
+        std::fprintf(stderr, "quorvane: the window's design data is damaged: %s\n", e.what());
+        return 1;
+    }
+    quorvane::CentreOnScreen(form.get());
+    quorvane::ShowSplashThenMain(form.get());
     return app.exec();
 }

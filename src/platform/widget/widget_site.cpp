@@ -18,6 +18,12 @@ WidgetSite::~WidgetSite()
     DropShortcuts();
 }
 
+void WidgetSite::Attach(QWidget* newControl)
+{
+    control = newControl;
+    setParent(newControl);
+}
+
 void WidgetSite::PropertyChanged(const QString& key)
 {
     dirty = true;

@@ -23,6 +23,10 @@ public:
     // `ambientFont` null: the host window's font at construction.
     WidgetSite(QWidget* control, const QString& displayName, FontRef ambientFont = nullptr);
     ~WidgetSite() override;
+    // For a control that needs its site when it is made (the group frame):
+    // the site is made with no control and attached once the control exists.
+    // It then becomes the control's child.
+    void Attach(QWidget* control);
 
     QString DisplayName() const override { return displayName; }
     FontRef AmbientFont() const override { return ambientFont; }
