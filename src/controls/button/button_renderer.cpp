@@ -1,6 +1,7 @@
 #include "controls/button/button_renderer.h"
 
 #include "controls/button/caption_layout.h"
+#include "controls/button/looks/looks.h"
 #include "controls/button/picture_layout.h"
 
 namespace quorvane {
@@ -15,9 +16,9 @@ CaptionLayout ButtonRenderer::CalcTextRects(const ButtonState& state, const QFon
     return quorvane::CalcTextRects(state, font);
 }
 
-int32_t ButtonRenderer::Paint(const PaintFrame& frame, Surface&) const
+int32_t ButtonRenderer::Paint(const PaintFrame& frame, Surface& surface) const
 {
-    return frame.state.layout.captionState;
+    return PaintFrameLook(frame, surface);
 }
 
 }  // namespace quorvane

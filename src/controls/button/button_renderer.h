@@ -45,7 +45,7 @@ public:
     virtual CaptionLayout CalcTextRects(const ButtonState& state, const QFont& font) const;
     // The look of frame.branch over the face the button has filled. Returns
     // the caption state of the last caption drawn, or
-    // frame.state.layout.captionState when it draws none. Draws nothing here.
+    // frame.state.layout.captionState when it draws none.
     virtual int32_t Paint(const PaintFrame& frame, Surface& surface) const;
 };
 

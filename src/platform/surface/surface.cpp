@@ -4,11 +4,26 @@
 #include "platform/surface/text_layout_cache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace quorvane {
 
 namespace {
+
+// A plain fill loop stays scalar at -O2, and spans the width of a window are
+// the bulk of every repaint: fill a few pixels, then double the filled run
+// by copying it (the C library's copy is vectorised).
+void Fill32(uint32_t* p, int64_t n, uint32_t value)
+{
+    int64_t done = std::min<int64_t>(n, 16);
+    std::fill(p, p + done, value);
+    while (done < n) {
+        const int64_t chunk = std::min(done, n - done);
+        std::memcpy(p + done, p, static_cast<size_t>(chunk) * sizeof(uint32_t));
+        done += chunk;
+    }
+}
 
 QImage NewImage(int width, int height)
 {
@@ -93,7 +108,7 @@ void Surface::FillSpan(int32_t y, int64_t x0, int64_t x1, uint32_t pixel)
     if (x0 >= x1)
         return;
     auto* line = reinterpret_cast<uint32_t*>(image_.scanLine(y));
-    std::fill(line + x0, line + x1, pixel);
+    Fill32(line + x0, x1 - x0, pixel);
 }
 
 void Surface::Clear()

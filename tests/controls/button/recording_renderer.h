@@ -6,6 +6,7 @@
 
 #include "controls/button/button_renderer.h"
 #include "controls/button/style_button.h"
+#include "support/style_button_probe.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace quorvane {
-
-struct StyleButtonProbe {
-    static ButtonState& State(StyleButton& b) { return b.st_; }
-    static void Redraw(StyleButton& b, uint8_t state, bool force) { b.Redraw(state, force); }
-};
 
 struct RenderLog {
     // "CalcPicSize", "CalcTextRects", "Paint(up)", "Paint(down)",
