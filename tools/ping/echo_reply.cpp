@@ -1,8 +1,7 @@
 #include "ping/echo_reply.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include "common/output_numbers.h"
+
 #include <map>
 
 namespace quorvane::tools {
@@ -20,11 +19,6 @@ std::optional<std::string_view> Field(std::string_view line, std::string_view ke
         at += key.size();
     }
     return std::nullopt;
-}
-
-int ToInt(std::string_view text)
-{
-    return std::atoi(std::string(text).c_str());
 }
 
 std::string ErrorWords(const std::string& message)
@@ -64,11 +58,13 @@ EchoLine ParseEchoLine(std::string_view line)
             from = from.substr(open + 2, from.size() - open - 3);
         echo.kind = EchoLine::Kind::Reply;
         echo.from = std::string(from);
-        echo.bytes = std::max(0, ToInt(line.substr(0, bytesFrom)) - 8);
+        // The count includes the 8-byte ICMP header.
+        const int counted = LeadingInt(line.substr(0, bytesFrom)).value_or(0);
+        echo.bytes = counted > 8 ? counted - 8 : 0;
         if (const auto ttl = Field(line, "ttl="))
-            echo.ttl = ToInt(*ttl);
+            echo.ttl = LeadingInt(*ttl).value_or(0);
         if (const auto time = Field(line, "time="))
-            echo.roundTripMs = std::strtod(std::string(*time).c_str(), nullptr);
+            echo.roundTripMs = Milliseconds(*time);
         return echo;
     }
     if (line.starts_with("From ")) {
@@ -102,7 +98,7 @@ std::string FormatEchoLine(const EchoLine& echo)
         if (*echo.roundTripMs < 1.0)
             text += " time<1ms";
         else
-            text += " time=" + std::to_string(static_cast<long long>(std::floor(*echo.roundTripMs))) + "ms";
+            text += " time=" + std::to_string(WholeMilliseconds(*echo.roundTripMs)) + "ms";
     }
     text += " TTL=" + std::to_string(echo.ttl);
     return text;

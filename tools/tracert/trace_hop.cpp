@@ -1,6 +1,7 @@
 #include "tracert/trace_hop.h"
 
-#include <cmath>
+#include "common/output_numbers.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -12,13 +13,6 @@ namespace {
 bool AllDigits(const std::string& text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-std::optional<double> Number(const std::string& text)
-{
-    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
-        return std::nullopt;
-    return std::strtod(text.c_str(), nullptr);
 }
 
 std::string NoteWords(const std::string& note)
@@ -39,7 +33,8 @@ std::string ProbeField(const TraceHop::Probe& probe)
         return "     *   ";
     if (*probe.roundTripMs < 1.0)
         return "    <1 ms";
-    std::snprintf(field, sizeof field, "%6lld ms", static_cast<long long>(std::floor(*probe.roundTripMs)));
+    // Six columns, and a blank before even a wider number, so that it cannot join the hop number.
+    std::snprintf(field, sizeof field, " %5lld ms", WholeMilliseconds(*probe.roundTripMs));
     return field;
 }
 
@@ -60,7 +55,7 @@ std::optional<TraceHop> ParseTraceHop(std::string_view line)
         const std::string& token = tokens[i];
         if (token == "*") {
             hop.probes.push_back({});
-        } else if (const auto ms = Number(token); ms && i + 1 < tokens.size() && tokens[i + 1] == "ms") {
+        } else if (const auto ms = Milliseconds(token); ms && i + 1 < tokens.size() && tokens[i + 1] == "ms") {
             hop.probes.push_back({ms, {}});
             ++i;
         } else if (token.starts_with("!")) {

@@ -28,13 +28,34 @@ int32_t DivideHalfEven(int64_t num, int64_t den)
 constexpr int64_t kHimetricPerInch = 2540;
 constexpr int64_t kPixelsPerInch = 96;
 
+// A picture the bag could not write back as PNG (the PNG writer refuses sides past a million
+// pixels) would make the saved file unreadable; a settings picture is never near this.
+constexpr int kLargestSide = 8192;
+constexpr int64_t kLargestArea = int64_t{4096} * 4096;
+
+void CheckSize(QSize size, const QString& origin, const QString& key)
+{
+    if (size.width() > kLargestSide || size.height() > kLargestSide
+        || int64_t{size.width()} * size.height() > kLargestArea)
+        throw PersistError(origin, key,
+                           QStringLiteral("picture too large (%1 x %2 pixels; at most %3 on a side and %4 in all)")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(kLargestSide)
+                               .arg(kLargestArea));
+}
+
 PictureRef FromReader(QImageReader& reader, const QString& origin, const QString& key)
 {
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
+    // Before the pixels are allocated, when the format tells; after reading, whatever it told.
+    if (const QSize told = reader.size(); told.isValid())
+        CheckSize(told, origin, key);
     QImage image = reader.read();
     if (image.isNull())
         throw PersistError(origin, key, QStringLiteral("not a readable image (%1)").arg(reader.errorString()));
+    CheckSize(image.size(), origin, key);
     return Picture::FromImage(image, format == "ico" ? PictureType::Icon : PictureType::Bitmap);
 }
 

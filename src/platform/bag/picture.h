@@ -29,8 +29,9 @@ public:
     static PictureRef FromImage(const QImage& image, PictureType type = PictureType::Bitmap);
     static PictureRef Empty();
     // PNG, ICO, BMP or JPEG through Qt's readers; an .ico (by content) is an
-    // icon, everything else a bitmap. Missing or unreadable file throws
-    // PersistError naming the file and `key`.
+    // icon, everything else a bitmap. Missing or unreadable file, or a picture
+    // past 8192 pixels on a side or 4096 x 4096 in all, throws PersistError
+    // naming the file and `key`.
     static PictureRef Load(const QString& path, const QString& key = QString());
     // Encoded file bytes (same formats); `origin` names them in errors.
     static PictureRef Decode(const QByteArray& bytes, const QString& origin, const QString& key);

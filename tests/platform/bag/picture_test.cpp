@@ -112,6 +112,37 @@ TEST(Picture, MissingOrNonImageFileNamesFileAndKey)
     }
 }
 
+// A picture the PNG writer refuses (2,000,000 pixels wide) would save as nothing and make the
+// settings unreadable: it is refused when read, before its pixels are allocated.
+TEST(Picture, TooLargeIsRefusedWhenRead)
+{
+    // What the fuzzer found: a 24-bit bitmap header of 7143427 x 2 pixels over a few bytes.
+    const QByteArray bmp = QByteArray::fromHex("424d4e29000000000000330000002800000003006d000200000001001800"
+                                               "000000000000000000285073766778a0c8f018400000005078a0c8f01840"
+                                               "004068000000");
+    const auto withSize = [&](int32_t width, int32_t height) {
+        QByteArray b = bmp;
+        for (int i = 0; i < 4; ++i) {
+            b[18 + i] = static_cast<char>(width >> 8 * i);
+            b[22 + i] = static_cast<char>(height >> 8 * i);
+        }
+        return b;
+    };
+    for (const auto& [w, h] : {std::pair{7143427, 2}, std::pair{8193, 1}, std::pair{4097, 4097}}) {
+        try {
+            Picture::Decode(withSize(w, h), QStringLiteral("form.json"), QStringLiteral("picture"));
+            ADD_FAILURE() << w << " x " << h << ": no error";
+        } catch (const PersistError& e) {
+            EXPECT_TRUE(e.Reason().contains(QStringLiteral("too large"))) << e.Reason().toStdString();
+            EXPECT_EQ(e.Key(), QStringLiteral("picture"));
+        }
+    }
+    // Within the limits, an image that reads saves and reads back.
+    const QImage wide(8192, 2, QImage::Format_ARGB32);
+    const PictureRef picture = Picture::FromImage(wide);
+    EXPECT_EQ(Picture::Decode(picture->EncodePng(), QStringLiteral("again"), QString())->WidthPixels(), 8192);
+}
+
 TEST(Picture, EmptyAndNullImages)
 {
     const PictureRef empty = Picture::FromImage(QImage(), PictureType::Icon);

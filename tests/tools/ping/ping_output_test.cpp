@@ -1,6 +1,9 @@
 #include "ping/echo_reply.h"
 #include "ping/ping_statistics.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane::tools;
@@ -55,6 +58,24 @@ TEST(EchoLine, FormatsReplyLines)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatEchoLine(ParseEchoLine(c.line)), c.expected);
+}
+
+// Whatever digits the line holds, the numbers stay in range and our line stays printable.
+TEST(EchoLine, OutOfRangeNumbersReadAsNothing)
+{
+    const EchoLine huge =
+        ParseEchoLine("64 bytes from 127.0.0.1: icmp_seq=1 ttl=99999999999 time=646407216464072464072 ms");
+    EXPECT_EQ(huge.ttl, 0);
+    ASSERT_TRUE(huge.roundTripMs);
+    EXPECT_EQ(FormatEchoLine(huge), "Reply from 127.0.0.1: bytes=56 time=9223372036854775807ms TTL=0");
+    const EchoLine negative = ParseEchoLine("-2147483648 bytes from 127.0.0.1: icmp_seq=1 ttl=64 time=-1 ms");
+    EXPECT_EQ(negative.bytes, 0);
+    EXPECT_FALSE(negative.roundTripMs);
+    for (const std::string& time :
+         std::vector<std::string>{"inf", "nan", "1e400", "0x10", "1.2.3", "", std::string(400, '9')}) {
+        const std::string line = "64 bytes from ::1: icmp_seq=1 ttl=64 time=" + time + " ms";
+        EXPECT_FALSE(ParseEchoLine(line).roundTripMs) << time;
+    }
 }
 
 TEST(PingStatistics, CountsLossAndRoundTrips)

@@ -27,6 +27,17 @@ TEST(TraceHop, TurnsSystemHopLinesIntoOurs)
     }
 }
 
+TEST(TraceHop, HugeTimesShowHeldToTheLargestValue)
+{
+    const auto hop = ParseTraceHop(" 6  192.0.2.1  " + std::string(57, '6') + " ms  0.5 ms");
+    ASSERT_TRUE(hop);
+    EXPECT_EQ(FormatTraceHop(*hop), "  6 9223372036854775807 ms    <1 ms  192.0.2.1");
+    // Past a double's range it is no time at all.
+    const auto beyond = ParseTraceHop(" 6  192.0.2.1  " + std::string(400, '9') + " ms  *");
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->probes.size(), 1u);
+}
+
 TEST(TraceHop, OtherLinesAreNoHops)
 {
     for (const char* line : {"traceroute to 127.0.0.1 (127.0.0.1), 30 hops max, 60 byte packets",
