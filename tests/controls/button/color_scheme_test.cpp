@@ -1,5 +1,7 @@
 #include "controls/button/color_scheme.h"
 
+#include "support/test_palette.h"
+
 #include <QColor>
 
 #include <gtest/gtest.h>
@@ -9,18 +11,7 @@ using namespace quorvane;
 namespace {
 
 // Every system colour the schemes read is distinct, so a mix-up shows.
-QPalette SystemPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Button, QColor(0x10, 0x20, 0x30));  // 15
-    p.setColor(QPalette::Dark, QColor(0x11, 0x21, 0x31));  // 16
-    p.setColor(QPalette::ButtonText, QColor(0x12, 0x22, 0x32));  // 18
-    p.setColor(QPalette::Light, QColor(0x13, 0x23, 0x33));  // 20
-    p.setColor(QPalette::Shadow, QColor(0x14, 0x24, 0x34));  // 21
-    p.setColor(QPalette::Midlight, QColor(0x15, 0x25, 0x35));  // 22
-    p.setColor(QPalette::Highlight, QColor(0x16, 0x26, 0x36));  // 13
-    return p;
-}
+using quorvane::test::DistinctPalette;
 
 struct Row {
     const char* name;
@@ -92,7 +83,7 @@ TEST(DeriveWorkingColors, SchemeTable)
         in.maskColor = r.mask;
         in.softBevel = r.soft;
         in.buttonType = static_cast<ButtonType>(r.type);
-        in.system = SystemPalette();
+        in.system = DistinctPalette();
         in.parentBack = r.parentBack;
         in.parentText = r.parentText;
         const WorkingColors w = DeriveWorkingColors(in);
