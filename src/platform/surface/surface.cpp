@@ -5,25 +5,23 @@
 #include "platform/surface/text_layout_cache.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace quorvane {
 
 namespace {
 
-// A plain fill loop stays scalar at -O2, and spans the width of a window are
-// the bulk of every repaint: fill a few pixels, then double the filled run
-// by copying it (the C library's copy is vectorised).
+// Spans the width of a window are the bulk of every repaint. A plain fill
+// loop stays scalar at -O2, but a fixed block of eight stores becomes vector
+// stores, with no call per span as a library copy would cost.
 void Fill32(uint32_t* p, int64_t n, uint32_t value)
 {
-    int64_t done = std::min<int64_t>(n, 16);
-    std::fill(p, p + done, value);
-    while (done < n) {
-        const int64_t chunk = std::min(done, n - done);
-        std::memcpy(p + done, p, static_cast<size_t>(chunk) * sizeof(uint32_t));
-        done += chunk;
+    for (; n >= 8; n -= 8, p += 8) {
+        for (int k = 0; k < 8; ++k)
+            p[k] = value;
     }
+    for (; n > 0; --n)
+        *p++ = value;
 }
 
 QImage NewImage(int width, int height)
@@ -88,7 +86,12 @@ uint32_t Surface::ToPixel(ColorValue c) const
     return 0xFF000000u | (uint32_t{RedOf(direct)} << 16) | (uint32_t{GreenOf(direct)} << 8) | BlueOf(direct);
 }
 
-void Surface::FillSpan(int32_t y, int64_t x0, int64_t x1, uint32_t pixel)
+Surface::PixelRows Surface::Rows()
+{
+    return PixelRows{reinterpret_cast<uint32_t*>(image_.bits()), image_.bytesPerLine() / 4};
+}
+
+void Surface::FillSpan(const PixelRows& rows, int32_t y, int64_t x0, int64_t x1, uint32_t pixel)
 {
     if (y < 0 || y >= Height())
         return;
@@ -96,8 +99,7 @@ void Surface::FillSpan(int32_t y, int64_t x0, int64_t x1, uint32_t pixel)
     x1 = std::min<int64_t>(x1, Width());
     if (x0 >= x1)
         return;
-    auto* line = reinterpret_cast<uint32_t*>(image_.scanLine(y));
-    Fill32(line + x0, x1 - x0, pixel);
+    Fill32(rows.Row(y) + x0, x1 - x0, pixel);
 }
 
 void Surface::Clear()
@@ -112,8 +114,9 @@ void Surface::FillRect(const Rect& r, ColorValue c)
     if (clip.IsEmpty())
         return;
     const uint32_t pixel = ToPixel(c);
+    const PixelRows rows = Rows();
     for (int32_t y = clip.top; y < clip.bottom; ++y)
-        FillSpan(y, clip.left, clip.right, pixel);
+        Fill32(rows.Row(y) + clip.left, int64_t{clip.right} - clip.left, pixel);
 }
 
 void Surface::FrameRect(const Rect& r, ColorValue c, int width)

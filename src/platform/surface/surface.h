@@ -140,8 +140,17 @@ public:
     void PaintWith(const std::function<void(QPainter&)>& draw);
 
 private:
+    // Writable rows, taken once per operation: every row access through
+    // QImage checks for sharing, and one paint makes thousands of them.
+    struct PixelRows {
+        uint32_t* base;
+        qsizetype stride;  // in pixels
+        uint32_t* Row(int64_t y) const { return base + y * stride; }
+    };
+    PixelRows Rows();
+
     uint32_t ToPixel(ColorValue c) const;
-    void FillSpan(int32_t y, int64_t x0, int64_t x1, uint32_t pixel);
+    void FillSpan(const PixelRows& rows, int32_t y, int64_t x0, int64_t x1, uint32_t pixel);
 
     QImage image_;
     ColorValue textColor_ = 0;

@@ -38,9 +38,10 @@ void Surface::CopyFrom(int32_t dx, int32_t dy, int32_t w, int32_t h, const QImag
         ? source
         : source.convertToFormat(QImage::Format_RGB32);
     const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
+    const PixelRows rows = Rows();
     for (int64_t y = y0; y < y1; ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(src.constScanLine(static_cast<int>(sy + y))) + sx + x0;
-        auto* to = reinterpret_cast<uint32_t*>(image_.scanLine(static_cast<int>(dy + y))) + dx + x0;
+        auto* to = rows.Row(dy + y) + dx + x0;
         std::memcpy(to, from, bytes);
         if (src.format() == QImage::Format_ARGB32) {
             for (int64_t i = 0; i < x1 - x0; ++i)

@@ -23,10 +23,11 @@ void Surface::FillEllipse(const Rect& r, ColorValue fill)
     const uint32_t pixel = ToPixel(fill);
     int32_t y0, y1;
     RowRange(r, Height(), &y0, &y1);
+    const PixelRows rows = Rows();
     for (int32_t y = y0; y < y1; ++y) {
         int64_t x0, x1;
         if (EllipseRowSpan(r, y, &x0, &x1))
-            FillSpan(y, x0, x1, pixel);
+            FillSpan(rows, y, x0, x1, pixel);
     }
 }
 
@@ -40,16 +41,17 @@ void Surface::DrawEllipseOutline(const Rect& r, ColorValue pen, int penWidth)
         : Rect{};
     int32_t y0, y1;
     RowRange(r, Height(), &y0, &y1);
+    const PixelRows rows = Rows();
     for (int32_t y = y0; y < y1; ++y) {
         int64_t x0, x1;
         if (!EllipseRowSpan(r, y, &x0, &x1))
             continue;
         int64_t i0, i1;
         if (!inner.IsEmpty() && EllipseRowSpan(inner, y, &i0, &i1)) {
-            FillSpan(y, x0, i0, pixel);  // left part of the ring
-            FillSpan(y, i1, x1, pixel);  // right part
+            FillSpan(rows, y, x0, i0, pixel);  // left part of the ring
+            FillSpan(rows, y, i1, x1, pixel);  // right part
         } else {
-            FillSpan(y, x0, x1, pixel);
+            FillSpan(rows, y, x0, x1, pixel);
         }
     }
 }

@@ -11,9 +11,10 @@ void Surface::InvertFocusRect(const Rect& r)
     const Rect clip = r.Intersect(Bounds());
     if (clip.IsEmpty())
         return;
+    const PixelRows rows = Rows();
     auto invert = [&](int32_t x, int32_t y) {
         if (((int64_t{x} + y) & 1) == 0 && clip.Contains(x, y))
-            reinterpret_cast<uint32_t*>(image_.scanLine(y))[x] ^= 0x00FFFFFFu;
+            rows.Row(y)[x] ^= 0x00FFFFFFu;
     };
     const int32_t lastRow = r.bottom - 1;
     const int32_t lastCol = r.right - 1;

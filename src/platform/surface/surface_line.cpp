@@ -58,23 +58,24 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ColorValu
     if (dx == 0 && dy == 0)
         return;
     const uint32_t pixel = ToPixel(c);
+    const PixelRows rows = Rows();
     if (dy == 0) {
         // Horizontal: one span, end column excluded.
         if (dx > 0)
-            FillSpan(y1, x1, x2, pixel);
+            FillSpan(rows, y1, x1, x2, pixel);
         else
-            FillSpan(y1, int64_t{x2} + 1, int64_t{x1} + 1, pixel);
+            FillSpan(rows, y1, int64_t{x2} + 1, int64_t{x1} + 1, pixel);
         return;
     }
     const int64_t w = Width();
     const int64_t h = Height();
     if (std::llabs(dx) >= std::llabs(dy)) {
         WalkLine(x1, y1, dx, dy, w, h, [&](int64_t x, int64_t y) {
-            reinterpret_cast<uint32_t*>(image_.scanLine(static_cast<int>(y)))[x] = pixel;
+            rows.Row(y)[x] = pixel;
         });
     } else {
         WalkLine(y1, x1, dy, dx, h, w, [&](int64_t y, int64_t x) {
-            reinterpret_cast<uint32_t*>(image_.scanLine(static_cast<int>(y)))[x] = pixel;
+            rows.Row(y)[x] = pixel;
         });
     }
 }

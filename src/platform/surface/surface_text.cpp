@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace quorvane {
 
@@ -30,7 +31,7 @@ Rect Surface::DrawText(const QString& text, const Rect& r, TextFlags flags)
     if (!textCache_)
         textCache_ = std::make_unique<TextLayoutCache>();
     const int wrapWidth = static_cast<int>(std::clamp<int64_t>(r.Width(), 0, INT32_MAX / 4));
-    const TextBlock& block = textCache_->Get(text, font_, wrapWidth, flags, DpiReference());
+    TextBlock& block = textCache_->Get(text, font_, wrapWidth, flags, DpiReference());
     const bool centre = (flags & kTextCenter) != 0;
 
     if ((flags & kTextCalcRect) != 0) {
@@ -51,24 +52,36 @@ Rect Surface::DrawText(const QString& text, const Rect& r, TextFlags flags)
     if (IsEmpty())
         return covered;
 
+    const PixelRows rows = Rows();
     auto paint = [&](int dx, int dy, ColorValue colour) {
         const uint32_t pixel = ToPixel(colour);
-        {
-            QPainter painter(&image_);
-            painter.setRenderHint(QPainter::TextAntialiasing, false);
-            painter.setPen(QColor::fromRgb(pixel));
-            for (const TextLine& line : block.lines) {
-                const int64_t y = int64_t{r.top} + dy + line.top;
-                if (y >= Height() || y + block.lineHeight <= 0 || line.runs.isEmpty())
-                    continue;
-                const int64_t x = int64_t{r.left} + dx + LineOffset(r, line.width, centre);
-                // Far off-image lines are skipped above, so the positions fit.
-                if (x >= Width() || x + line.width < 0)
-                    continue;
-                for (const QGlyphRun& run : line.runs)
-                    painter.drawGlyphRun(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)), run);
+        std::optional<QPainter> painter;  // only for lines without whole-pixel ink
+        for (TextLine& line : block.lines) {
+            const int64_t y = int64_t{r.top} + dy + line.top;
+            if (y >= Height() || y + block.lineHeight <= 0 || line.runs.isEmpty())
+                continue;
+            const int64_t x = int64_t{r.left} + dx + LineOffset(r, line.width, centre);
+            // Far off-image lines are skipped above, so the positions fit.
+            if (x >= Width() || x + line.width < 0)
+                continue;
+            if (!line.inkRendered) {
+                line.ink = RenderInk(line.runs);
+                line.inkRendered = true;
             }
+            if (line.ink) {
+                for (const InkSpan& span : *line.ink)
+                    FillSpan(rows, SaturateToInt32(y + span.y), x + span.x0, x + span.x1, pixel);
+                continue;
+            }
+            if (!painter) {
+                painter.emplace(&image_);
+                painter->setRenderHint(QPainter::TextAntialiasing, false);
+                painter->setPen(QColor::fromRgb(pixel));
+            }
+            for (const QGlyphRun& run : line.runs)
+                painter->drawGlyphRun(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)), run);
         }
+        painter.reset();
         // The underline is ours, so that its pixels are exact.
         for (const TextLine& line : block.lines) {
             const int64_t x = int64_t{r.left} + dx + LineOffset(r, line.width, centre);
@@ -76,7 +89,7 @@ Rect Surface::DrawText(const QString& text, const Rect& r, TextFlags flags)
             for (const auto& [from, to] : line.underlines) {
                 for (int t = 0; t < block.underlineThickness; ++t)
                     if (y + t >= 0 && y + t < Height())
-                        FillSpan(static_cast<int32_t>(y + t), x + from, x + to, pixel);
+                        FillSpan(rows, static_cast<int32_t>(y + t), x + from, x + to, pixel);
             }
         }
     };

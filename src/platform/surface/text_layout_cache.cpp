@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -60,7 +61,52 @@ void LayoutParagraph(const QString& text, const std::vector<int>& underlined, co
     }
 }
 
+// Room around the glyph boxes, so that ink reaching past them is seen.
+constexpr int kInkMargin = 2;
+
 }  // namespace
+
+std::optional<std::vector<InkSpan>> RenderInk(const QList<QGlyphRun>& runs)
+{
+    QRectF bounds;
+    for (const QGlyphRun& run : runs)
+        bounds |= run.boundingRect();
+    std::vector<InkSpan> spans;
+    if (bounds.isEmpty())
+        return spans;
+    const QRect box = bounds.toAlignedRect().adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
+    constexpr QRgb kBlank = 0xFF000000u, kFull = 0xFFFFFFFFu;
+    QImage scratch = Image96Dpi(box.width(), box.height());
+    scratch.fill(kBlank);
+    {
+        QPainter painter(&scratch);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setPen(QColor::fromRgb(kFull));
+        // Whole-pixel offsets keep every glyph on the pixels it takes on a surface.
+        for (const QGlyphRun& run : runs)
+            painter.drawGlyphRun(QPointF(-box.left(), -box.top()), run);
+    }
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        const bool edgeRow = y == 0 || y == scratch.height() - 1;
+        for (int x = 0; x < scratch.width();) {
+            if (row[x] != kBlank && row[x] != kFull)
+                return std::nullopt;
+            if (row[x] == kBlank) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < scratch.width() && row[x] == kFull)
+                ++x;
+            // Ink on the outermost pixels may have been cut off.
+            if (edgeRow || from == 0 || x == scratch.width())
+                return std::nullopt;
+            spans.push_back(InkSpan{y + box.top(), from + box.left(), x + box.left()});
+        }
+    }
+    return spans;
+}
 
 QPaintDevice* DpiReference()
 {
@@ -107,7 +153,7 @@ TextBlock TextLayoutCache::Layout(const QString& text, const QFont& font, int wr
     return block;
 }
 
-const TextBlock& TextLayoutCache::Get(const QString& text, const QFont& font, int wrapWidth, TextFlags flags,
+TextBlock& TextLayoutCache::Get(const QString& text, const QFont& font, int wrapWidth, TextFlags flags,
                                       QPaintDevice* device)
 {
     flags &= kLayoutFlags;

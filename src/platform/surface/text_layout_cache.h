@@ -12,17 +12,31 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <vector>
 
 class QPaintDevice;
 
 namespace quorvane {
 
+// Columns [x0, x1) of row y that a line's glyphs cover, relative to the
+// point the line is drawn at.
+struct InkSpan {
+    int y = 0;
+    int x0 = 0;
+    int x1 = 0;
+};
+
 struct TextLine {
     int top = 0;  // relative to the block
     int width = 0;  // without trailing spaces when wrapping
     QList<QGlyphRun> runs;  // positioned for the line's origin at (0, top)
     std::vector<std::pair<int, int>> underlines;  // columns [from, to)
+    // The glyphs' pixels, rendered at the line's first draw: drawing them
+    // again is a few span fills instead of a painter. None when the glyphs
+    // do not render in whole pixels; every draw then takes the painter.
+    bool inkRendered = false;
+    std::optional<std::vector<InkSpan>> ink;
 };
 
 struct TextBlock {
@@ -37,10 +51,16 @@ struct TextBlock {
 // A 96-dpi paint device for measuring, whatever the screen says.
 QPaintDevice* DpiReference();
 
+// The pixels `runs` cover when drawn at (0, 0) without antialiasing; none
+// when some pixel is only partly covered (the text would then blend, and
+// depend on the colours).
+std::optional<std::vector<InkSpan>> RenderInk(const QList<QGlyphRun>& runs);
+
 class TextLayoutCache {
 public:
-    // wrapWidth counts only with kTextWordWrap. `device` gives the dpi.
-    const TextBlock& Get(const QString& text, const QFont& font, int wrapWidth, TextFlags flags, QPaintDevice* device);
+    // wrapWidth counts only with kTextWordWrap. `device` gives the dpi. The
+    // block stays valid until the next Get.
+    TextBlock& Get(const QString& text, const QFont& font, int wrapWidth, TextFlags flags, QPaintDevice* device);
 
     static TextBlock Layout(const QString& text, const QFont& font, int wrapWidth, TextFlags flags,
                             QPaintDevice* device);

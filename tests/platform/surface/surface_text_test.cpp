@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -250,6 +251,53 @@ TEST(SurfaceText, EmptyLongAndFarAwayTextsAreSafe)
     far.DrawText(QStringLiteral("&Far"), Rect{INT32_MIN, INT32_MIN, INT32_MIN + 9, INT32_MIN + 9}, kTextLeft);
     far.DrawText(QStringLiteral("&Far"), Rect{-1000000, 2, 1000000, 20}, kTextLeft);
     EXPECT_TRUE(PixelsOf(far, kInk).empty());
+}
+
+// Glyphs are drawn from their rendered ink after the first draw; every
+// pixel must be the painter's, wherever the line lands (clipped at any
+// edge too), in any face.
+TEST(SurfaceText, KeptInkGivesThePaintersPixels)
+{
+    struct Case {
+        const char* name;
+        QFont font;
+        QString text;
+        Rect r;
+        TextFlags flags;
+    };
+    const Case cases[] = {
+        {"plain", CaptionFont(), QStringLiteral("Ping This Address"), Rect{4, 3, 190, 40}, kTextLeft},
+        {"wrapped, centred", CaptionFont(), QStringLiteral("Trace the route to a host"), Rect{20, 2, 90, 58},
+         kTextCenter | kTextWordWrap},
+        {"cut at left and top", CaptionFont(), QStringLiteral("Wavy gg"), Rect{-9, -6, 60, 30}, kTextLeft},
+        {"cut at right and bottom", CaptionFont(), QStringLiteral("Wavy gg"), Rect{180, 52, 260, 80}, kTextLeft},
+        {"bold italic overhang", ControlFont(QStringLiteral("Verdana"), 14, true, true), QStringLiteral("fjord W"),
+         Rect{3, 1, 200, 60}, kTextLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface s(200, 60, Rgb(10, 120, 200));
+        s.SetFont(c.font);
+        s.SetTextColor(kInk);
+        s.DrawText(c.text, c.r, c.flags);
+        s.DrawText(c.text, c.r, c.flags);  // the second draw takes the kept ink
+
+        QImage expected = Surface(200, 60, Rgb(10, 120, 200)).Image();
+        const TextBlock block = TextLayoutCache::Layout(c.text, s.Font(), c.r.Width(), c.flags, DpiReference());
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setPen(QColor(0, 0, 128));
+            for (const TextLine& line : block.lines) {
+                const int x = c.r.left + ((c.flags & kTextCenter) ? (c.r.Width() - line.width) / 2 : 0);
+                for (const QGlyphRun& run : line.runs)
+                    painter.drawGlyphRun(QPointF(x, c.r.top + line.top), run);
+            }
+        }
+        ASSERT_EQ(s.Image().size(), expected.size());
+        EXPECT_TRUE(s.Image() == expected);
+        EXPECT_GT(PixelsOf(s, kInk).size(), 10u);
+    }
 }
 
 }  // namespace
