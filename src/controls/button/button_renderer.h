@@ -6,6 +6,7 @@
 // look can be tested on an offscreen surface with no widget.
 
 #include "controls/button/button_state.h"
+#include "controls/button/compose_picture.h"
 #include "platform/surface/surface.h"
 
 #include <QFont>
@@ -33,6 +34,8 @@ struct PaintFrame {
     // caption is laid out bold; every other step uses state.layout.
     const CaptionLayout& captionLayout;
     const QFont& captionFont;
+    // The button's kept picture compositions; null composes afresh.
+    ComposedPictures* pictures = nullptr;
 };
 
 class ButtonRenderer {

@@ -35,51 +35,124 @@ ColorValue Blend(ColorValue p, ColorValue d)
     return Rgb(mix(RedOf(p), RedOf(d)), mix(GreenOf(p), GreenOf(d)), mix(BlueOf(p), BlueOf(d)));
 }
 
-}  // namespace
+// The part of a w x h block at (x, y) that lies inside the picture and the
+// surface: rows [fromI, toI), columns [fromJ, toJ) of the picture.
+struct Block {
+    int64_t fromI = 0, fromJ = 0, toI = 0, toJ = 0;
+    bool IsEmpty() const { return fromI >= toI || fromJ >= toJ; }
+};
 
-void ComposePicture(Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h, const Picture& picture,
-                    const ComposeOptions& o)
+Block BlockOnSurface(const Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h, const Picture& picture)
 {
-    if (w == 0 || h == 0)
-        return;
+    if (w == 0 || h == 0 || picture.Image().isNull())
+        return Block{};
     if (w < 0)
         w = HimetricToPixels(picture.Width());
     if (h < 0)
         h = HimetricToPixels(picture.Height());
     const QImage& image = picture.Image();
-    if (image.isNull())
-        return;
-    const bool bitmap = picture.Type() == PictureType::Bitmap;
+    return Block{std::max<int64_t>(0, -int64_t{y}), std::max<int64_t>(0, -int64_t{x}),
+                 std::min<int64_t>({h, image.height(), int64_t{surface.Height()} - y}),
+                 std::min<int64_t>({w, image.width(), int64_t{surface.Width()} - x})};
+}
 
-    // Only the part inside the block, the picture and the surface.
-    const int64_t fromJ = std::max<int64_t>(0, -int64_t{x});
-    const int64_t fromI = std::max<int64_t>(0, -int64_t{y});
-    const int64_t toJ = std::min<int64_t>({w, image.width(), int64_t{surface.Width()} - x});
-    const int64_t toI = std::min<int64_t>({h, image.height(), int64_t{surface.Height()} - y});
+// What the options make of each pixel of the block before it meets the
+// surface: opaque where a pixel is drawn, clear where it is left out. Under
+// blend, the picture's own colour, mixed with the surface when drawn.
+QImage ComposeLayer(const Picture& picture, const Block& b, const ComposeOptions& o)
+{
+    const QImage& image = picture.Image();
+    const bool bitmap = picture.Type() == PictureType::Bitmap;
     const bool tinted = HasTint(o.tint);
     const ColorValue tint = o.tint & 0x00FFFFFFu;
-
-    for (int64_t i = fromI; i < toI; ++i) {
+    QImage layer(static_cast<int>(b.toJ - b.fromJ), static_cast<int>(b.toI - b.fromI), QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    for (int64_t i = b.fromI; i < b.toI; ++i) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(i)));
-        const auto dy = static_cast<int32_t>(y + i);
-        for (int64_t j = fromJ; j < toJ; ++j) {
+        auto* out = reinterpret_cast<QRgb*>(layer.scanLine(static_cast<int>(i - b.fromI))) - b.fromJ;
+        for (int64_t j = b.fromJ; j < b.toJ; ++j) {
             const ColorValue p = SourcePixel(row[j], bitmap, o.maskColor);
             if (o.useMaskColor && p == o.maskColor)
                 continue;
-            const auto dx = static_cast<int32_t>(x + j);
+            ColorValue shown = p;
             if (tinted) {
                 if (o.darkOnly && RedOf(p) + GreenOf(p) + BlueOf(p) > 384)
                     continue;
-                surface.SetPixel(dx, dy, tint);
+                shown = tint;
             } else if (o.greyscale) {
-                surface.SetPixel(dx, dy, Grey(p));
-            } else if (o.blend) {
-                surface.SetPixel(dx, dy, Blend(p, surface.GetPixel(dx, dy)));
-            } else {
-                surface.SetPixel(dx, dy, p);
+                shown = Grey(p);
             }
+            out[j] = qRgb(RedOf(shown), GreenOf(shown), BlueOf(shown));
         }
     }
+    return layer;
+}
+
+void DrawLayer(Surface& surface, int32_t x, int32_t y, const Block& b, const QImage& layer, const ComposeOptions& o)
+{
+    const auto x0 = static_cast<int32_t>(x + b.fromJ);
+    const auto y0 = static_cast<int32_t>(y + b.fromI);
+    if (!o.blend || HasTint(o.tint) || o.greyscale) {
+        surface.DrawLayer(x0, y0, layer);
+        return;
+    }
+    for (int i = 0; i < layer.height(); ++i) {
+        const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(i));
+        for (int j = 0; j < layer.width(); ++j) {
+            if (qAlpha(row[j]) == 0)
+                continue;
+            const ColorValue p = Rgb(static_cast<uint8_t>(qRed(row[j])), static_cast<uint8_t>(qGreen(row[j])),
+                                     static_cast<uint8_t>(qBlue(row[j])));
+            surface.SetPixel(x0 + j, y0 + i, Blend(p, surface.GetPixel(x0 + j, y0 + i)));
+        }
+    }
+}
+
+}  // namespace
+
+void ComposePicture(Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h, const Picture& picture,
+                    const ComposeOptions& o)
+{
+    const Block b = BlockOnSurface(surface, x, y, w, h, picture);
+    if (!b.IsEmpty())
+        DrawLayer(surface, x, y, b, ComposeLayer(picture, b, o), o);
+}
+
+void ComposedPictures::Compose(Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h, const Picture& picture,
+                               const ComposeOptions& o)
+{
+    const Block b = BlockOnSurface(surface, x, y, w, h, picture);
+    if (b.IsEmpty())
+        return;
+    // The pixels' key changes whenever the picture's pixels do.
+    Entry key{picture.Image().cacheKey(),
+              picture.Type() == PictureType::Bitmap,
+              b.fromI,
+              b.fromJ,
+              b.toI,
+              b.toJ,
+              o.maskColor,
+              o.useMaskColor,
+              o.tint,
+              o.darkOnly,
+              o.greyscale,
+              QImage()};
+    auto same = [&](const Entry& e) {
+        return e.pixelsKey == key.pixelsKey && e.bitmap == key.bitmap && e.fromI == key.fromI
+            && e.fromJ == key.fromJ && e.toI == key.toI && e.toJ == key.toJ && e.maskColor == key.maskColor
+            && e.useMaskColor == key.useMaskColor && e.tint == key.tint && e.darkOnly == key.darkOnly
+            && e.greyscale == key.greyscale;
+    };
+    auto it = std::find_if(entries_.begin(), entries_.end(), same);
+    if (it == entries_.end()) {
+        key.layer = ComposeLayer(picture, b, o);
+        if (entries_.size() == kCapacity)
+            entries_.pop_back();
+        entries_.insert(entries_.begin(), std::move(key));
+    } else if (it != entries_.begin()) {
+        std::rotate(entries_.begin(), it, it + 1);
+    }
+    DrawLayer(surface, x, y, b, entries_.front().layer, o);
 }
 
 }  // namespace quorvane

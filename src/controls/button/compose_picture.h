@@ -6,7 +6,10 @@
 #include "platform/colors.h"
 #include "platform/surface/surface.h"
 
+#include <QImage>
+
 #include <cstdint>
+#include <vector>
 
 namespace quorvane {
 
@@ -40,5 +43,32 @@ struct ComposeOptions {
 // reaches past the picture's pixels, or past the surface, nothing changes.
 void ComposePicture(Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h, const Picture& picture,
                     const ComposeOptions& options);
+
+// Compositions kept between repaints: a button draws the same picture with
+// the same options on every repaint, and the per-pixel work (mask, alpha,
+// greyscale) needs doing once. Kept by the picture's pixels, its kind, the
+// part of the block that lands on the surface and every option but blend,
+// which is mixed with what lies below at each draw.
+class ComposedPictures {
+public:
+    // Exactly what ComposePicture draws.
+    void Compose(Surface& surface, int32_t x, int32_t y, int32_t w, int32_t h, const Picture& picture,
+                 const ComposeOptions& options);
+
+private:
+    struct Entry {
+        int64_t pixelsKey;
+        bool bitmap;
+        int64_t fromI, fromJ, toI, toJ;
+        ColorValue maskColor;
+        bool useMaskColor;
+        ColorValue tint;
+        bool darkOnly;
+        bool greyscale;
+        QImage layer;
+    };
+    static constexpr size_t kCapacity = 8;
+    std::vector<Entry> entries_;  // most recently used first
+};
 
 }  // namespace quorvane

@@ -13,6 +13,7 @@ namespace {
 struct Composer {
     Surface& surface;
     const ButtonState& state;
+    ComposedPictures* kept;
 
     void Draw(const Picture& picture, int32_t dx, int32_t dy, const ComposeOptions& extra) const
     {
@@ -20,7 +21,10 @@ struct Composer {
         o.maskColor = state.colors.maskRGB;
         o.useMaskColor = state.props.useMaskColor;
         const CaptionLayout& l = state.layout;
-        ComposePicture(surface, l.picX + dx, l.picY + dy, l.picWidth, l.picHeight, picture, o);
+        if (kept)
+            kept->Compose(surface, l.picX + dx, l.picY + dy, l.picWidth, l.picHeight, picture, o);
+        else
+            ComposePicture(surface, l.picX + dx, l.picY + dy, l.picWidth, l.picHeight, picture, o);
     }
     void Copy(const Picture& picture, int32_t d) const { Draw(picture, d, d, ComposeOptions{}); }
     void Silhouette(const Picture& picture, int32_t d, ColorValue tint, bool darkOnly = false) const
@@ -39,7 +43,8 @@ ColorValue Shift(const ButtonState& state, ColorValue colour, int32_t amount)
 
 }  // namespace
 
-void DrawPictureEffect(Surface& surface, const ButtonState& state, int32_t offset, const Picture& picture)
+void DrawPictureEffect(Surface& surface, const ButtonState& state, int32_t offset, const Picture& picture,
+                       ComposedPictures* kept)
 {
     const int32_t effect = ToInt(state.props.specialEffect);
     if (effect <= 0)
@@ -51,14 +56,15 @@ void DrawPictureEffect(Surface& surface, const ButtonState& state, int32_t offse
     else if (offset == -1 && state.props.colorScheme != ColorScheme::CustomColors)
         base = c.selectLightColor;
     const bool engraved = effect == ToInt(SpecialEffect::Engraved);
-    const Composer compose{surface, state};
+    const Composer compose{surface, state, kept};
     compose.Silhouette(picture, offset + 1, Shift(state, base, engraved ? 40 : -40));
     if (effect >= ToInt(SpecialEffect::Shadowed))
         return;
     compose.Silhouette(picture, offset - 1, Shift(state, base, engraved ? -40 : 40));
 }
 
-void DrawPicture(Surface& surface, const ButtonState& state, uint8_t mode, int32_t captionState)
+void DrawPicture(Surface& surface, const ButtonState& state, uint8_t mode, int32_t captionState,
+                 ComposedPictures* kept)
 {
     const ButtonProperties& p = state.props;
     if (!HasPicture(p.pictureNormal))
@@ -68,24 +74,24 @@ void DrawPicture(Surface& surface, const ButtonState& state, uint8_t mode, int32
     const ButtonType type = p.buttonType;
     const bool hot = type == ButtonType::HotHighlight;
     const WorkingColors& c = state.colors;
-    const Composer compose{surface, state};
+    const Composer compose{surface, state, kept};
 
     switch (mode) {
     case kPictureUp:
         if (!state.hovering) {
-            DrawPictureEffect(surface, state, 0, normal);
+            DrawPictureEffect(surface, state, 0, normal, kept);
             ComposeOptions o;
             o.greyscale = p.useGreyscale;
             o.blend = hot;
             compose.Draw(normal, 0, 0, o);
         } else if (hot) {
             // The picture rises above its shadow.
-            DrawPictureEffect(surface, state, -1, normal);
+            DrawPictureEffect(surface, state, -1, normal, kept);
             compose.Silhouette(normal, 1, c.shadowColor);
             compose.Copy(normal, -1);
         } else {
             const Picture& shown = over ? *over : normal;
-            DrawPictureEffect(surface, state, 0, shown);
+            DrawPictureEffect(surface, state, 0, shown, kept);
             compose.Copy(shown, 0);
         }
         break;
@@ -93,10 +99,10 @@ void DrawPicture(Surface& surface, const ButtonState& state, uint8_t mode, int32
         if (over && !hot) {
             compose.Copy(*over, type == ButtonType::EtchedOutline ? 0 : 1);
         } else if (type == ButtonType::EtchedOutline || hot) {
-            DrawPictureEffect(surface, state, 0, normal);
+            DrawPictureEffect(surface, state, 0, normal, kept);
             compose.Copy(normal, 0);
         } else {
-            DrawPictureEffect(surface, state, 1, normal);
+            DrawPictureEffect(surface, state, 1, normal, kept);
             compose.Copy(normal, 1);
         }
         break;

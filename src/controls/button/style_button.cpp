@@ -94,7 +94,10 @@ void StyleButton::Redraw(uint8_t state, bool force)
     st_.lastCaption = st_.props.caption;
 
     Surface& surface = DrawingSurface();
-    surface.Clear();
+    const Rect face = Rect::FromSize(0, 0, st_.geom.clientWidth, st_.geom.clientHeight);
+    // The face fill below covers a surface of the client's size.
+    if (face.Intersect(surface.Bounds()) != surface.Bounds())
+        surface.Clear();
     // Under CustomColors every colour of a hover repaint derives from
     // BackOver; the kept BackColor comes back even when a look fails.
     const bool hoverSwap = st_.hovering && st_.props.colorScheme == ColorScheme::CustomColors;
@@ -110,7 +113,7 @@ void StyleButton::Redraw(uint8_t state, bool force)
         SetColors();
     }
     try {
-        surface.FillRect(Rect::FromSize(0, 0, st_.geom.clientWidth, st_.geom.clientHeight), st_.colors.faceColor);
+        surface.FillRect(face, st_.colors.faceColor);
         if (!st_.props.enabled)
             PaintLook(LookBranch::Disabled);
         else if (state == 0)
@@ -154,7 +157,7 @@ void StyleButton::PaintLook(LookBranch branch)
     });
     if (pressedBevel)
         st_.colors.brightFaceColor = ShiftColor(st_.colors.shadowColor, -16, false, st_.props.softBevel);
-    const PaintFrame frame{st_, branch, asDefault, backdrop_.get(), captionLayout, captionFont};
+    const PaintFrame frame{st_, branch, asDefault, backdrop_.get(), captionLayout, captionFont, &composedPictures_};
     st_.layout.captionState = renderer_->Paint(frame, surface);
 }
 

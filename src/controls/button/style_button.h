@@ -204,6 +204,7 @@ private:
     QMetaObject::Connection fontConnection_;
     ButtonState st_;
     std::unique_ptr<Surface> backdrop_;  // made at the first show as Transparent
+    ComposedPictures composedPictures_;
     bool capturingBackdrop_ = false;
     int32_t hwnd_;
 

@@ -76,6 +76,27 @@ void Surface::CopyFromWidget(int32_t dx, int32_t dy, int32_t w, int32_t h, QWidg
              wanted.width(), wanted.height(), grabbed, 0, 0);
 }
 
+void Surface::DrawLayer(int32_t x, int32_t y, const QImage& layer)
+{
+    if (IsEmpty() || layer.isNull() || layer.format() != QImage::Format_ARGB32)
+        return;
+    const int64_t j0 = std::max<int64_t>(0, -int64_t{x});
+    const int64_t i0 = std::max<int64_t>(0, -int64_t{y});
+    const int64_t j1 = std::min<int64_t>(layer.width(), int64_t{Width()} - x);
+    const int64_t i1 = std::min<int64_t>(layer.height(), int64_t{Height()} - y);
+    if (j0 >= j1 || i0 >= i1)
+        return;
+    const PixelRows rows = Rows();
+    for (int64_t i = i0; i < i1; ++i) {
+        const auto* from = reinterpret_cast<const uint32_t*>(layer.constScanLine(static_cast<int>(i)));
+        uint32_t* to = rows.Row(y + i) + x;
+        for (int64_t j = j0; j < j1; ++j) {
+            if ((from[j] >> 24) == 0xFF)
+                to[j] = from[j];
+        }
+    }
+}
+
 QImage Surface::Copy(const Rect& r) const
 {
     const Rect clip = r.Intersect(Bounds());

@@ -34,7 +34,7 @@ public:
 
     void Picture(int32_t mode) override
     {
-        DrawPicture(surface_, frame_.state, static_cast<uint8_t>(mode), captionState_);
+        DrawPicture(surface_, frame_.state, static_cast<uint8_t>(mode), captionState_, frame_.pictures);
     }
 
     bool DisplayAsDefault() override { return frame_.displayAsDefault; }
