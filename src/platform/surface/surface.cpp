@@ -88,15 +88,15 @@ uint32_t Surface::ToPixel(ColorValue c) const
 
 Surface::PixelRows Surface::Rows()
 {
-    return PixelRows{reinterpret_cast<uint32_t*>(image_.bits()), image_.bytesPerLine() / 4};
+    return PixelRows{reinterpret_cast<uint32_t*>(image_.bits()), image_.bytesPerLine() / 4, Width(), Height()};
 }
 
 void Surface::FillSpan(const PixelRows& rows, int32_t y, int64_t x0, int64_t x1, uint32_t pixel)
 {
-    if (y < 0 || y >= Height())
+    if (y < 0 || y >= rows.height)
         return;
     x0 = std::max<int64_t>(x0, 0);
-    x1 = std::min<int64_t>(x1, Width());
+    x1 = std::min<int64_t>(x1, rows.width);
     if (x0 >= x1)
         return;
     Fill32(rows.Row(y) + x0, x1 - x0, pixel);

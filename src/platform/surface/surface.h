@@ -148,6 +148,7 @@ private:
     struct PixelRows {
         uint32_t* base;
         qsizetype stride;  // in pixels
+        int width, height;
         uint32_t* Row(int64_t y) const { return base + y * stride; }
     };
     PixelRows Rows();

@@ -163,3 +163,55 @@ TEST(ComposePicture, BadInputStaysOnTheSurface)
     ComposePicture(whole, -10, -10, 300, 200, *big, ComposeOptions{kMask, true});
     EXPECT_TRUE(PixelsNot(whole, 0x00FF00).empty()) << "a picture larger than the surface covers it";
 }
+
+// Kept compositions draw what a fresh one draws, for every option, over a
+// background that varies (blend reads it), clipped or not, after other
+// compositions pushed them out and when taken again.
+TEST(ComposedPictures, KeptEqualsFreshForEveryOption)
+{
+    QImage img(4, 3, QImage::Format_ARGB32);
+    const QRgb colours[] = {0xFF336699, 0xFFC0C0C0, 0x80FF0000, 0xFF202020, 0xFFF0F0F0, 0x00000000};
+    for (int i = 0; i < 12; ++i)
+        img.setPixel(i % 4, i / 4, colours[i % 6]);
+    const PictureRef bitmap = Picture::FromImage(img, PictureType::Bitmap);
+    const PictureRef icon = Picture::FromImage(img, PictureType::Icon);
+
+    std::vector<ComposeOptions> options;
+    for (bool useMask : {false, true}) {
+        ComposeOptions o{kMask, useMask};
+        options.push_back(o);
+        o.greyscale = true;
+        options.push_back(o);
+        o.greyscale = false;
+        o.blend = true;
+        options.push_back(o);
+        o.blend = false;
+        o.tint = 0x112233;
+        options.push_back(o);
+        o.darkOnly = true;
+        options.push_back(o);
+    }
+    auto background = [] {
+        Surface s(6, 5, kFace);
+        for (int x = 0; x < 6; ++x)
+            s.SetPixel(x, 2, Rgb(static_cast<uint8_t>(40 * x), 90, 200));
+        return s;
+    };
+    ComposedPictures kept;
+    for (int pass = 0; pass < 2; ++pass) {  // the second after all were pushed out
+        for (const PictureRef& pic : {bitmap, icon}) {
+            for (size_t k = 0; k < options.size(); ++k) {
+                for (const auto& [x, y] : {std::pair{1, 1}, std::pair{-2, 3}}) {
+                    Surface fresh = background();
+                    ComposePicture(fresh, x, y, 4, 3, *pic, options[k]);
+                    for (int take = 0; take < 2; ++take) {  // made, then found
+                        Surface fromKept = background();
+                        kept.Compose(fromKept, x, y, 4, 3, *pic, options[k]);
+                        EXPECT_TRUE(fromKept.Image() == fresh.Image())
+                            << "pass " << pass << " option " << k << " at " << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+}
