@@ -69,7 +69,7 @@ QImage ComposeLayer(const Picture& picture, const Block& b, const ComposeOptions
     layer.fill(Qt::transparent);
     for (int64_t i = b.fromI; i < b.toI; ++i) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(i)));
-        auto* out = reinterpret_cast<QRgb*>(layer.scanLine(static_cast<int>(i - b.fromI))) - b.fromJ;
+        auto* out = reinterpret_cast<QRgb*>(layer.scanLine(static_cast<int>(i - b.fromI)));
         for (int64_t j = b.fromJ; j < b.toJ; ++j) {
             const ColorValue p = SourcePixel(row[j], bitmap, o.maskColor);
             if (o.useMaskColor && p == o.maskColor)
@@ -82,7 +82,7 @@ QImage ComposeLayer(const Picture& picture, const Block& b, const ComposeOptions
             } else if (o.greyscale) {
                 shown = Grey(p);
             }
-            out[j] = qRgb(RedOf(shown), GreenOf(shown), BlueOf(shown));
+            out[j - b.fromJ] = qRgb(RedOf(shown), GreenOf(shown), BlueOf(shown));
         }
     }
     return layer;

@@ -116,7 +116,8 @@ public:
     // widget is masked out, what shows behind it is taken.
     void CopyFromWidget(int32_t dx, int32_t dy, int32_t w, int32_t h, QWidget* widget, int32_t sx, int32_t sy);
     // The opaque pixels of the ARGB32 `layer` with its top-left corner at
-    // (x, y); its other pixels leave the surface as it is.
+    // (x, y); its other pixels leave the surface as it is. A layer of any
+    // other format draws nothing.
     void DrawLayer(int32_t x, int32_t y, const QImage& layer);
     // The pixels of r (clipped) as a new image; a null image when empty.
     QImage Copy(const Rect& r) const;

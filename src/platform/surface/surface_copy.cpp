@@ -89,10 +89,10 @@ void Surface::DrawLayer(int32_t x, int32_t y, const QImage& layer)
     const PixelRows rows = Rows();
     for (int64_t i = i0; i < i1; ++i) {
         const auto* from = reinterpret_cast<const uint32_t*>(layer.constScanLine(static_cast<int>(i)));
-        uint32_t* to = rows.Row(y + i) + x;
+        uint32_t* to = rows.Row(y + i);
         for (int64_t j = j0; j < j1; ++j) {
             if ((from[j] >> 24) == 0xFF)
-                to[j] = from[j];
+                to[x + j] = from[j];
         }
     }
 }
