@@ -23,10 +23,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setWindowIcon(quorvane::pictures::WindowIcon());  // the task bar entry
 
     std::unique_ptr<quorvane::Form1> form;
     quorvane::ShowSplashThenMain([&form]() -> QWidget* {
+        QApplication::setWindowIcon(quorvane::pictures::WindowIcon());  // the task bar entry
         try {
             form = std::make_unique<quorvane::Form1>();
         } catch (const quorvane::PersistError& e) {

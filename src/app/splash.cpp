@@ -17,7 +17,6 @@ Splash::Splash(QWidget* parent)
     // A splash window: no caption bar, no task bar entry.
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(QString::fromLatin1(pictures::kSplash))
 {
-    setWindowIcon(pictures::WindowIcon());
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -64,6 +63,8 @@ Splash* ShowSplashThenMain(MainBuilder buildMain, const OneShotTimer& timer)
         if (state->built)
             return;
         state->built = true;
+        // Not before the splash is up: a window icon costs the decoding of every size.
+        splash->setWindowIcon(pictures::WindowIcon());
         state->main = state->build();
         if (state->main)
             state->main->hide();

@@ -64,12 +64,12 @@ TEST(StartUp, SplashFirstThenMainBuiltHiddenThenShownOnce)
     EXPECT_EQ(splash->size(), QSize(502, 271));
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash->windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);  // no task bar entry
-    EXPECT_FALSE(splash->windowIcon().isNull());
     ASSERT_EQ(clock.delays.size(), 1u);  // the time runs from the splash's show
     EXPECT_EQ(clock.delays[0], std::chrono::milliseconds(3000));
 
     LetSplashPaint(splash);
     ASSERT_EQ(builds, 1);
+    EXPECT_FALSE(splash->windowIcon().isNull());
     EXPECT_FALSE(form->isVisible());
     // Already plotted when it shows: the crosshair at the centre.
     EXPECT_EQ(form->Controls().Picture1->Line4X(), 360);
