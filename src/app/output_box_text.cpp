@@ -3,6 +3,26 @@
 #include <algorithm>
 
 namespace quorvane {
+namespace {
+
+// Pieces below this are copied together instead of kept one by one, so a
+// flood of single characters does not cost a piece each.
+constexpr qsizetype kSmallPiece = 64;
+constexpr qsizetype kGatherChars = 4096;
+
+}  // namespace
+
+size_t OutputText::PieceOf(qsizetype pos) const
+{
+    const auto after = std::upper_bound(pieceStarts_.begin(), pieceStarts_.end(), pos);
+    return static_cast<size_t>(after - pieceStarts_.begin()) - 1;
+}
+
+QChar OutputText::At(qsizetype pos) const
+{
+    const size_t piece = PieceOf(pos);
+    return pieces_[piece][pos - pieceStarts_[piece]];
+}
 
 QString OutputText::Mid(qsizetype pos, qsizetype count) const
 {
@@ -10,29 +30,35 @@ QString OutputText::Mid(qsizetype pos, qsizetype count) const
     count = std::clamp<qsizetype>(count, 0, size_ - pos);
     QString out;
     out.reserve(count);
-    while (count > 0) {
-        const QString& block = blocks_[Block(pos)];
-        const qsizetype offset = pos % kBlockChars;
-        const qsizetype n = std::min(count, block.size() - offset);
-        out.append(QStringView(block).mid(offset, n));
+    for (size_t piece = count > 0 ? PieceOf(pos) : 0; count > 0; ++piece) {
+        const qsizetype offset = pos - pieceStarts_[piece];
+        const qsizetype n = std::min(count, pieces_[piece].size() - offset);
+        out.append(QStringView(pieces_[piece]).mid(offset, n));
         pos += n;
         count -= n;
     }
     return out;
 }
 
-void OutputText::Append(QStringView piece)
+void OutputText::Append(const QString& piece)
 {
+    if (piece.isEmpty())
+        return;
     const qsizetype base = size_;
-    for (QStringView rest = piece; !rest.isEmpty();) {
-        if (blocks_.empty() || blocks_.back().size() == kBlockChars) {
-            blocks_.emplace_back();
-            blocks_.back().reserve(kBlockChars);
+    // A piece that holds much more memory than text is not kept as it is.
+    const bool keep = piece.size() >= kSmallPiece && piece.capacity() <= 2 * piece.size();
+    if (keep) {
+        pieces_.push_back(piece);
+        pieceStarts_.push_back(base);
+        lastIsOurs_ = false;
+    } else {
+        if (!lastIsOurs_ || pieces_.back().size() + piece.size() > kGatherChars) {
+            pieces_.emplace_back();
+            pieces_.back().reserve(std::max(kGatherChars, piece.size()));
+            pieceStarts_.push_back(base);
+            lastIsOurs_ = true;
         }
-        QString& block = blocks_.back();
-        const qsizetype n = std::min(rest.size(), kBlockChars - block.size());
-        block.append(rest.first(n));
-        rest = rest.sliced(n);
+        pieces_.back().append(piece);
     }
     size_ += piece.size();
     for (qsizetype at = piece.indexOf(u'\n'); at >= 0; at = piece.indexOf(u'\n', at + 1))
@@ -41,7 +67,9 @@ void OutputText::Append(QStringView piece)
 
 void OutputText::Clear()
 {
-    blocks_ = {};
+    pieces_.clear();
+    pieceStarts_.clear();
+    lastIsOurs_ = false;
     size_ = 0;
     starts_.assign(1, 0);
 }

@@ -1,26 +1,24 @@
 #pragma once
 // An output box's text and where its lines start. Appending costs time in
 // proportion to the appended piece, never to the text already there: the
-// characters live in fixed-size blocks that are filled in turn and never
-// moved, so a flood of output has no growing copies that stall the window.
+// text is kept as the pieces it came in (shared with the caller, not copied;
+// small ones gathered), in containers that grow without moving what they
+// hold, so a flood of output has no growing copies that stall the window.
 
 #include <QString>
 
 #include <deque>
-#include <vector>
 
 namespace quorvane {
 
 class OutputText {
 public:
-    static constexpr qsizetype kBlockChars = 32 * 1024;
-
     // The whole text, put together (in time proportional to its length).
     QString Text() const { return Mid(0, size_); }
     qsizetype Size() const { return size_; }
-    QChar At(qsizetype pos) const { return blocks_[Block(pos)][pos % kBlockChars]; }
+    QChar At(qsizetype pos) const;
     QString Mid(qsizetype pos, qsizetype count) const;
-    void Append(QStringView piece);
+    void Append(const QString& piece);
     void Clear();
 
     // Lines end at LF; there is always at least one (possibly empty) line.
@@ -33,11 +31,13 @@ public:
     qsizetype LineOf(qsizetype pos) const;
 
 private:
-    static size_t Block(qsizetype pos) { return static_cast<size_t>(pos / kBlockChars); }
+    size_t PieceOf(qsizetype pos) const;
 
-    std::vector<QString> blocks_;  // all full but the last
+    std::deque<QString> pieces_;
+    std::deque<qsizetype> pieceStarts_;
+    bool lastIsOurs_ = false;  // the last piece gathers small appends
     qsizetype size_ = 0;
-    std::deque<qsizetype> starts_{0};  // a deque grows without moving what it holds
+    std::deque<qsizetype> starts_{0};
 };
 
 }  // namespace quorvane

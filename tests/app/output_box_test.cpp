@@ -12,6 +12,8 @@
 namespace quorvane {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 QStringList Lines(const OutputText& text)
 {
     QStringList lines;
@@ -50,7 +52,7 @@ TEST(OutputText, LinesFollowThePiecesWhereverTheyAreCut)
 TEST(OutputText, FindsTheLineOfAPositionAndStartsOverWhenCleared)
 {
     OutputText text;
-    text.Append(u"ab\r\ncd\r\n");
+    text.Append(u"ab\r\ncd\r\n"_s);
     EXPECT_EQ(text.LineOf(0), 0);
     EXPECT_EQ(text.LineOf(3), 0);  // the LF ends its line
     EXPECT_EQ(text.LineOf(4), 1);
@@ -59,17 +61,21 @@ TEST(OutputText, FindsTheLineOfAPositionAndStartsOverWhenCleared)
     EXPECT_EQ(text.LineEnd(1, 5), 5);
     EXPECT_EQ(text.LineEnd(1, 7), 6);  // never the CR
 
-    // A CR LF across the edge of two storage blocks still ends one line.
-    const QString longLine(OutputText::kBlockChars - 5, u'x');
+    // A long piece is kept as the caller's string: changing that string
+    // afterwards leaves the text as it was; a CR LF across two pieces still
+    // ends one line.
+    QString longLine = QString(100, u'x') + u'\r';
     text.Append(longLine);
-    text.Append(u"\r\nnext");
-    EXPECT_EQ(Lines(text), (QStringList{"ab", "cd", longLine, "next"}));
-    EXPECT_EQ(text.Mid(7 + longLine.size(), 4), "x\r\nn");
+    text.Append(u"\nnext"_s);
+    longLine[0] = u'y';
+    EXPECT_EQ(Lines(text), (QStringList{"ab", "cd", QString(100, u'x'), "next"}));
+    EXPECT_EQ(text.Mid(107, 4), "x\r\nn");
+    EXPECT_EQ(text.At(108), u'\r');
 
     text.Clear();
     EXPECT_EQ(text.Text(), "");
     EXPECT_EQ(text.LineCount(), 1);
-    text.Append(u"new");
+    text.Append(u"new"_s);
     EXPECT_EQ(Lines(text), QStringList{"new"});
 }
 
