@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -198,6 +199,20 @@ void OutputBox::paintEvent(QPaintEvent*)
             layout.draw(&painter, QPointF(kMargin, y), selected);
             y += layout.boundingRect().height();
         }
+    });
+}
+
+void OutputBox::keyPressEvent(QKeyEvent* event)
+{
+    AtEventBoundary([&] {
+        // The scroll area has the line and page keys; the two ends are ours.
+        QScrollBar* bar = verticalScrollBar();
+        if (event->matches(QKeySequence::MoveToStartOfDocument))
+            bar->setValue(bar->minimum());
+        else if (event->matches(QKeySequence::MoveToEndOfDocument))
+            bar->setValue(bar->maximum());
+        else
+            QAbstractScrollArea::keyPressEvent(event);
     });
 }
 

@@ -104,6 +104,12 @@ TEST(OutputBox, ScreenCatchesUpWhileTheTextIsExactAtOnce)
     EXPECT_EQ(box->ScreenText(), QString(text).remove(u'\r'));
     EXPECT_EQ(box->verticalScrollBar()->value(), box->verticalScrollBar()->maximum());
     EXPECT_GT(box->verticalScrollBar()->maximum(), 2900);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    EXPECT_GT(box->verticalScrollBar()->value(), 5);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(box->verticalScrollBar()->value(), box->verticalScrollBar()->maximum());
 
     // A hidden box keeps its screen for when it is shown.
     box->hide();
