@@ -89,13 +89,13 @@ QString OutputBox::SelectedText() const
     return ToLfText(text_.Mid(SelectionStart(), SelectionEnd() - SelectionStart()));
 }
 
-void OutputBox::copy() const
+void OutputBox::Copy() const
 {
     if (HasSelection())
         QApplication::clipboard()->setText(SelectedText());
 }
 
-void OutputBox::selectAll()
+void OutputBox::SelectAll()
 {
     Select(0, shown_);
 }

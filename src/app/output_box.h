@@ -18,6 +18,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <algorithm>
+
 class QTextLayout;
 
 namespace quorvane {
@@ -49,8 +51,8 @@ public:
     void Select(qsizetype anchor, qsizetype cursor);
     // The selected text with LF line ends.
     QString SelectedText() const;
-    void copy() const;
-    void selectAll();
+    void Copy() const;
+    void SelectAll();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -50,8 +50,8 @@ OutputBoxMenu::OutputBoxMenu(OutputBox* box, OutputBoxMenuHooks hooks)
     selectAll_->setShortcutContext(Qt::WidgetShortcut);
     box->addAction(copy_);
     box->addAction(selectAll_);
-    connect(copy_, &QAction::triggered, box, [box] { AtEventBoundary([box] { box->copy(); }); });
-    connect(selectAll_, &QAction::triggered, box, [box] { AtEventBoundary([box] { box->selectAll(); }); });
+    connect(copy_, &QAction::triggered, box, [box] { AtEventBoundary([box] { box->Copy(); }); });
+    connect(selectAll_, &QAction::triggered, box, [box] { AtEventBoundary([box] { box->SelectAll(); }); });
 
     if (!hooks_.text)
         hooks_.text = [box] { return box->Text(); };

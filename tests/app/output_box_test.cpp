@@ -119,7 +119,7 @@ TEST(OutputBox, ScreenCatchesUpWhileTheTextIsExactAtOnce)
     box->show();
     EXPECT_TRUE(box->ScreenText().endsWith(QStringLiteral("hidden\n")));
 
-    box->selectAll();
+    box->SelectAll();
     box->Append(text);
     box->Clear();
     EXPECT_TRUE(box->Text().isEmpty());
@@ -151,13 +151,13 @@ TEST(OutputBox, DraggingTheMouseSelectsWhatCopyTakes)
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(view->width() - 2, 4 + row + row / 2));
     EXPECT_EQ(box.SelectedText(), QStringLiteral("first line\nsecond line"));
     QApplication::clipboard()->clear();
-    box.copy();
+    box.Copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("first line\nsecond line"));
 
     // A click without a drag selects nothing and copy leaves the clipboard.
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(1, 4 + row / 2));
     EXPECT_FALSE(box.HasSelection());
-    box.copy();
+    box.Copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("first line\nsecond line"));
 }
 
