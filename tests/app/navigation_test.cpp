@@ -100,7 +100,7 @@ TEST(Navigation, EverySwitchEmptiesTheOutputBoxesAndKeepsTheRest)
         form.ShowPage(page);
         for (OutputBox* box : c.OutputBoxes()) {
             EXPECT_TRUE(box->Text().isEmpty());
-            EXPECT_TRUE(box->document()->isEmpty());
+            EXPECT_TRUE(box->ScreenText().isEmpty());
         }
     }
     EXPECT_EQ(c.Text6->text(), QStringLiteral("127.0.0.1"));
