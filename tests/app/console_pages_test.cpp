@@ -57,27 +57,7 @@ TEST(ConsoleCommands, LineEndsAcrossBlocks)
               QStringLiteral("a\r\nb"));
 }
 
-// Sets an environment variable for one test.
-class EnvScope {
-public:
-    EnvScope(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~EnvScope()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
+using test::EnvScope;
 
 class ConsolePages : public ::testing::Test {
 protected:
