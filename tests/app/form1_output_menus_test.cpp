@@ -71,7 +71,7 @@ TEST(OutputMenus, EachBoxSavesItsWholeText)
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         t.box->Append(QStringLiteral("Reply from 127.0.0.1\r\n%1\r\n").arg(QString::fromLatin1(t.name)));
-        ASSERT_TRUE(t.box->document()->isEmpty()) << "the screen caught up: the test shows nothing";
+        ASSERT_TRUE(t.box->ScreenText().isEmpty()) << "the screen caught up: the test shows nothing";
         OutputBoxMenu* menu = MenuOf(t.box);
         ASSERT_TRUE(menu);
         EXPECT_TRUE(t.box->isReadOnly());
