@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -22,17 +23,20 @@ int main(int argc, char* argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setWindowIcon(quorvane::pictures::WindowIcon());  // the task bar entry
 
     std::unique_ptr<quorvane::Form1> form;
-    try {
-        form = std::make_unique<quorvane::Form1>();
-    } catch (const quorvane::PersistError& e) {
-        // Only a broken build gets here: say which setting is damaged.
-        std::fprintf(stderr, "quorvane: the window's design data is damaged: %s\n", e.what());
-        return 1;
-    }
-    quorvane::CentreOnScreen(form.get());
-    quorvane::ShowSplashThenMain(form.get());
+    quorvane::ShowSplashThenMain([&form]() -> QWidget* {
+        QApplication::setWindowIcon(quorvane::pictures::WindowIcon());  // the task bar entry
+        try {
+            form = std::make_unique<quorvane::Form1>();
+        } catch (const quorvane::PersistError& e) {
+            // Only a broken build gets here: say which setting is damaged.
+            std::fprintf(stderr, "quorvane: the window's design data is damaged: %s\n", e.what());
+            QCoreApplication::exit(1);
+            return nullptr;
+        }
+        quorvane::CentreOnScreen(form.get());
+        return form.get();
+    });
     return app.exec();
 }

@@ -105,8 +105,7 @@ void BM_OutputBoxes(benchmark::State& state)
                     box->Append(chunk);
                 QCoreApplication::processEvents();
             }
-            // The last chunk: the screen refresh starts at once and catches up
-            // in slices while events go on.
+            // The last chunk: the screen catches up at once.
             floodMs = static_cast<double>(flood.elapsed());
             for (auto* box : boxes)
                 box->Flush();

@@ -16,6 +16,7 @@
 #include "platform/widget/event_boundary.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -44,6 +45,7 @@ Form1::Form1(const FormData& formData, QWidget* parent)
     c_.ReadOutput1 = new ReadOutput(this);
     BuildPages(formData);
     BuildHotAreas();
+    InstallOutputBoxMenus();
     SetKeyboardOrder();
     ConnectHandlers();
     ConnectRunner();
@@ -101,17 +103,19 @@ void Form1::TrackCoordinatesClick()
 
 void Form1::BuildHotAreas()
 {
-    const auto area = [this](QRect twips, Page page) {
+    // Named after the menu entries they lie over, which only the background picture shows.
+    const auto area = [this](QRect twips, Page page, const char* name, Qt::Key key) {
         auto* w = new QWidget(this);
         w->setGeometry(TwipsToPixels(twips));
-        MakeClickable(w, [this, page] { ShowPage(page); });
+        MakeClickable(w, QAccessible::PageTab, QString::fromLatin1(name), [this, page] { ShowPage(page); },
+                      QKeySequence(Qt::CTRL | key));
         return w;
     };
     // Created bottom first: where Label3 and Label5 share x = 600, Label5 is on top.
-    c_.Label3 = area(QRect(7440, 240, 1575, 855), Page::IpConfiguration);
-    c_.Label4 = area(QRect(10440, 240, 1215, 855), Page::Ping);
-    c_.Label5 = area(QRect(9000, 240, 1335, 855), Page::Trace);
-    c_.Label10 = area(QRect(5520, 240, 1815, 855), Page::Gps);
+    c_.Label3 = area(QRect(7440, 240, 1575, 855), Page::IpConfiguration, "IP Configuration", Qt::Key_2);
+    c_.Label4 = area(QRect(10440, 240, 1215, 855), Page::Ping, "Ping Address", Qt::Key_4);
+    c_.Label5 = area(QRect(9000, 240, 1335, 855), Page::Trace, "Trace Address", Qt::Key_3);
+    c_.Label10 = area(QRect(5520, 240, 1815, 855), Page::Gps, "GPS Tracking System", Qt::Key_1);
 }
 
 void Form1::SetKeyboardOrder()
@@ -153,8 +157,8 @@ void Form1::ConnectHandlers()
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { AtEventBoundary([this] { StopOnEscape(); }); });
-    MakeClickable(c_.Label18, [this] { ShowPage(Page::Trace); });
-    MakeClickable(c_.Label17, [this] { ShowPage(Page::Gps); });
+    MakeClickable(c_.Label18, QAccessible::Link, c_.Label18->text(), [this] { ShowPage(Page::Trace); });
+    MakeClickable(c_.Label17, QAccessible::Link, c_.Label17->text(), [this] { ShowPage(Page::Gps); });
 }
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 #include "app/console_pages.h"
 #include "app/form1_controls.h"
 #include "app/navigation.h"
+#include "app/route/route_layout.h"
 
 #include <QPixmap>
 #include <QString>
@@ -14,7 +15,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -51,10 +54,20 @@ public:
     void DetectIpSettingsClick();
     void TraceClick();
     void PingClick();
-    // "Locate This IP Address": country and code of the address in Text3.
+    // "Locate This IP Address": country and code of the address in Text3, an
+    // IPv6 address when the text holds a colon; a special-purpose block by its
+    // name; the matched range in the frame's free strip.
     void LocateClick();
     // Esc: stops a running command while the Trace or Ping page is in front.
     void StopOnEscape();
+    // "Show Route on Map" of the Trace box: the GPS page, as its link shows
+    // it, with the last completed trace's route on the map.
+    void ShowRouteOnMap();
+
+    // The last completed trace's hops, located; none while a trace runs.
+    const std::vector<route::LocatedHop>& RouteHops() const { return routeHops_; }
+    // Whether any of them has a place on the map.
+    bool HasRoute() const;
 
     // The range database the locator reads (tests point it elsewhere).
     void SetDatabasePath(const std::string& path) { databasePath_ = path; }
@@ -70,12 +83,15 @@ private:
     void BuildTracePage(const FormData& formData);
     void BuildPingPage(const FormData& formData);
     void BuildHotAreas();
+    void InstallOutputBoxMenus();
+    void ClearRoute();
     void SetKeyboardOrder();
     void ConnectHandlers();
     void ConnectRunner();
     void RunTool(ConsoleTool tool, OutputBox* box, const QString& typed);
     void OnStarting();
     void OnGotChunk(const QString& chunk, bool lastChunk);
+    void OnComplete();
     void OnError(const QString& text);
 
     Form1Controls c_;
@@ -83,6 +99,8 @@ private:
     std::string databasePath_;
     Page frontPage_ = Page::Gps;
     OutputBox* errorBox_ = nullptr;  // the box of the run being started
+    std::optional<ConsoleTool> runTool_;  // the tool of that run
+    std::vector<route::LocatedHop> routeHops_;
 };
 
 }  // namespace quorvane

@@ -1,16 +1,12 @@
-// The console tool pages and the address locator at work: the button
-// handlers, the runner's events, Esc and closing during a run.
+// The console tool pages at work: the button handlers, the runner's events,
+// Esc and closing during a run.
 #include "app/console_pages.h"
 #include "app/form1.h"
 #include "app/output_box.h"
 #include "controls/command_runner/read_output.h"
-#include "locator/get_country_from_ip.h"
-#include "locator/locator_error.h"
-#include "platform/checked.h"
 #include "platform/widget/event_boundary.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -25,6 +21,7 @@ void Form1::ConnectRunner()
     connect(runner, &ReadOutput::Starting, this, [this] { AtEventBoundary([this] { OnStarting(); }); });
     connect(runner, &ReadOutput::GotChunk, this,
             [this](QString& chunk, bool& last) { AtEventBoundary([&] { OnGotChunk(chunk, last); }); });
+    connect(runner, &ReadOutput::Complete, this, [this] { AtEventBoundary([this] { OnComplete(); }); });
     connect(runner, &ReadOutput::Error, this,
             [this](QString& text, qint32&) { AtEventBoundary([&] { OnError(text); }); });
 }
@@ -37,10 +34,13 @@ void Form1::RunTool(ConsoleTool tool, OutputBox* box, const QString& typed)
     // A refusal or failure of this run is told in this page's box; a run
     // refused during another restores the running one's box afterwards.
     OutputBox* previous = std::exchange(errorBox_, box);
+    const std::optional<ConsoleTool> previousTool = std::exchange(runTool_, tool);
     const QPointer<Form1> self = this;
     runner->ProcessCommand();
-    if (self)
+    if (self) {
         errorBox_ = previous;
+        runTool_ = previousTool;
+    }
 }
 
 void Form1::DetectIpSettingsClick()
@@ -62,6 +62,8 @@ void Form1::OnStarting()
 {
     c_.txtOutput->Clear();
     c_.Text7->Clear();
+    if (runTool_ == ConsoleTool::Trace)
+        ClearRoute();
 }
 
 void Form1::OnGotChunk(const QString& chunk, bool lastChunk)
@@ -93,29 +95,6 @@ void Form1::closeEvent(QCloseEvent* event)
     // The run ends and its ProcessCommand returns; the window closes as usual.
     c_.ReadOutput1->Stop();
     QWidget::closeEvent(event);
-}
-
-void Form1::LocateClick()
-{
-    const auto lookup = [this](const char* column) {
-        return GetCountryFromIP(c_.Text3->text(), QString::fromLatin1(column)).toString();
-    };
-    try {
-        const QString country = lookup("Country");
-        const QString code = lookup("Code");
-        c_.Text4->setText(country);
-        c_.Text8->setText(code);
-        c_.locatorMessage->clear();
-    } catch (const LocatorError& e) {
-        c_.Text4->clear();
-        c_.Text8->clear();
-        c_.locatorMessage->setText(QString::fromStdString(e.what()).simplified());
-    } catch (const OverflowError&) {
-        // Too many dots to count: no address, like any other text without three.
-        c_.Text4->clear();
-        c_.Text8->clear();
-        c_.locatorMessage->clear();
-    }
 }
 
 }  // namespace quorvane

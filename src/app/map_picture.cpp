@@ -1,11 +1,13 @@
 #include "app/map_picture.h"
 
 #include "app/resources/pictures.h"
+#include "app/route/draw_route.h"
 #include "platform/colors.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvane {
 
@@ -52,9 +54,17 @@ void MapPicture::SetShape1Top(int16_t top)
     Render();
 }
 
+void MapPicture::SetRoute(route::RouteLayout layout)
+{
+    route_ = std::move(layout);
+    Render();
+}
+
 void MapPicture::Render()
 {
     client_.CopyFrom(0, 0, kClientWidth, kClientHeight, map_, 0, 0);
+    // Under the crosshair: the plotter's marks stay readable wherever the route goes.
+    route::DrawRoute(client_, route_);
     // Lines leave out their far end point, as every line on our surfaces does:
     // Line3 stops at column 719, Line4 reaches the last row (359).
     client_.DrawLine(0, line3Y_, 720, line3Y_, kLine3Color);

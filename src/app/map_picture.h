@@ -1,8 +1,10 @@
 #pragma once
 // Picture1: the world map in a sunken 2-pixel border, with the crosshair
-// (Line4 over Line3) and the dot (Shape1) above both, in map pixels.
+// (Line4 over Line3) and the dot (Shape1) above both, in map pixels. A traced
+// route, when one is shown, lies on the map under all three.
 
 #include "app/map_plotter.h"
+#include "app/route/route_layout.h"
 #include "platform/surface/surface.h"
 
 #include <QImage>
@@ -31,7 +33,11 @@ public:
     int Shape1Left() const { return shape1Left_; }
     int Shape1Top() const { return shape1Top_; }
 
-    // The client area as drawn: map, Line3, Line4, Shape1.
+    // Shows `layout` on the map; an empty layout shows no route.
+    void SetRoute(route::RouteLayout layout);
+    const route::RouteLayout& Route() const { return route_; }
+
+    // The client area as drawn: map, route, Line3, Line4, Shape1.
     const QImage& ClientImage() const { return client_.Image(); }
 
 protected:
@@ -47,6 +53,7 @@ private:
     int line3Y_ = 248;
     int shape1Left_ = 104;
     int shape1Top_ = 240;
+    route::RouteLayout route_;
 };
 
 }  // namespace quorvane

@@ -4,6 +4,10 @@
 
 #include "app/form1_controls.h"
 
+#include <QAccessible>
+#include <QKeySequence>
+#include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -19,7 +23,10 @@ GroupBox* PageFrame(const Form1Controls& c, Page page);
 void ShowPage(QWidget* window, const Form1Controls& c, Page page);
 
 // The pointing hand over `widget`, and `onClick` for a left press and
-// release inside it (the hot areas and the links).
-void MakeClickable(QWidget* widget, std::function<void()> onClick);
+// release inside it (the hot areas and the links), for a screen reader's press
+// action and, when given, for `key` anywhere in the widget's window. A screen
+// reader sees `role` and `name`.
+void MakeClickable(QWidget* widget, QAccessible::Role role, const QString& name, std::function<void()> onClick,
+                   const QKeySequence& key = {});
 
 }  // namespace quorvane

@@ -1,12 +1,12 @@
 #include "app/output_box_menu.h"
 
+#include "app/output_box.h"
 #include "platform/widget/event_boundary.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QSaveFile>
 
 namespace quorvane {
@@ -39,7 +39,7 @@ QString SaveOutputText(const QString& path, const QString& text)
     return {};
 }
 
-OutputBoxMenu::OutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks)
+OutputBoxMenu::OutputBoxMenu(OutputBox* box, OutputBoxMenuHooks hooks)
     : QObject(box), box_(box), hooks_(std::move(hooks)), copy_(new QAction(tr("&Copy"), box)),
       selectAll_(new QAction(tr("Select &All"), box))
 {
@@ -50,11 +50,11 @@ OutputBoxMenu::OutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks)
     selectAll_->setShortcutContext(Qt::WidgetShortcut);
     box->addAction(copy_);
     box->addAction(selectAll_);
-    connect(copy_, &QAction::triggered, box, [box] { AtEventBoundary([box] { box->copy(); }); });
-    connect(selectAll_, &QAction::triggered, box, [box] { AtEventBoundary([box] { box->selectAll(); }); });
+    connect(copy_, &QAction::triggered, box, [box] { AtEventBoundary([box] { box->Copy(); }); });
+    connect(selectAll_, &QAction::triggered, box, [box] { AtEventBoundary([box] { box->SelectAll(); }); });
 
     if (!hooks_.text)
-        hooks_.text = [box] { return box->toPlainText(); };
+        hooks_.text = [box] { return box->Text(); };
     if (!hooks_.askPath)
         hooks_.askPath = [](QWidget* parent) { return QFileDialog::getSaveFileName(parent, tr("Save As")); };
     if (!hooks_.report)
@@ -66,7 +66,7 @@ OutputBoxMenu::OutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks)
 std::unique_ptr<QMenu> OutputBoxMenu::Build()
 {
     auto menu = std::make_unique<QMenu>(box_);
-    copy_->setEnabled(box_->textCursor().hasSelection());
+    copy_->setEnabled(box_->HasSelection());
     menu->addAction(copy_);
     menu->addAction(selectAll_);
     menu->addSeparator();
@@ -89,10 +89,9 @@ void OutputBoxMenu::SaveAs()
         hooks_.report(box_, tr("The output could not be saved to %1:\n%2").arg(path, failure));
 }
 
-OutputBoxMenu* InstallOutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks)
+OutputBoxMenu* InstallOutputBoxMenu(OutputBox* box, OutputBoxMenuHooks hooks)
 {
     auto* menu = new OutputBoxMenu(box, std::move(hooks));
-    box->setReadOnly(true);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(box, &QWidget::customContextMenuRequested, menu, [box, menu](const QPoint& at) {
         AtEventBoundary([&] {

@@ -11,10 +11,11 @@
 
 class QAction;
 class QMenu;
-class QPlainTextEdit;
 class QWidget;
 
 namespace quorvane {
+
+class OutputBox;
 
 // Line ends as a text file on this system has them: CR LF, a lone CR and the
 // paragraph separator of a selection all become LF.
@@ -26,7 +27,7 @@ QString ToLfText(const QString& text);
 QString SaveOutputText(const QString& path, const QString& text);
 
 struct OutputBoxMenuHooks {
-    // The text that Save As… writes; the box's plain text when unset.
+    // The text that Save As… writes; the box's whole text when unset.
     std::function<QString()> text;
     // The file to save to, empty when the person cancels; a save dialog when unset.
     std::function<QString(QWidget* parent)> askPath;
@@ -39,7 +40,7 @@ struct OutputBoxMenuHooks {
 
 class OutputBoxMenu : public QObject {
 public:
-    OutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks);
+    OutputBoxMenu(OutputBox* box, OutputBoxMenuHooks hooks);
 
     // The menu as it pops up now: Copy (enabled with a selection), Select All,
     // Save As…, then the extension's entries. The caller owns it.
@@ -51,14 +52,14 @@ public:
     QAction* SelectAllAction() const { return selectAll_; }
 
 private:
-    QPlainTextEdit* box_;
+    OutputBox* box_;
     OutputBoxMenuHooks hooks_;
     QAction* copy_;
     QAction* selectAll_;
 };
 
-// Installs the menu and the two keys on `box` and makes sure it is read-only;
-// the returned object belongs to the box.
-OutputBoxMenu* InstallOutputBoxMenu(QPlainTextEdit* box, OutputBoxMenuHooks hooks = {});
+// Installs the menu and the two keys on `box`; the returned object belongs to
+// the box.
+OutputBoxMenu* InstallOutputBoxMenu(OutputBox* box, OutputBoxMenuHooks hooks = {});
 
 }  // namespace quorvane

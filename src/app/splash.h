@@ -1,6 +1,6 @@
 #pragma once
 // The splash window and the start-up sequence: the splash for 3000 ms while
-// the main window waits hidden, then the main window, exactly once.
+// the main window is built and waits hidden, then the main window, exactly once.
 
 #include <QWidget>
 
@@ -17,11 +17,16 @@ public:
 
     explicit Splash(QWidget* parent = nullptr);
 
+signals:
+    // Once, after the splash first painted its picture.
+    void Painted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap picture_;
+    bool painted_ = false;
 };
 
 // Calls `fire` once, `delay` from now, unless `context` is gone by then.
@@ -33,9 +38,14 @@ inline constexpr std::chrono::milliseconds kSplashTime{3000};
 // Centres `window` on its screen.
 void CentreOnScreen(QWidget* window);
 
-// Hides `mainWindow`, shows a new splash centred, and when the timer fires
-// shows `mainWindow` and deletes the splash. Returns the splash (it deletes
-// itself).
-Splash* ShowSplashThenMain(QWidget* mainWindow, const OneShotTimer& timer = QtOneShotTimer());
+// Builds the main window; null when it cannot be built (the builder says why).
+using MainBuilder = std::function<QWidget*()>;
+
+// Shows a new splash centred and starts its time. The main window is built
+// only once the splash is on the screen (or when the time is up, if the splash
+// never painted), so the person sees the program at once; it stays hidden
+// until the timer fires, then shows and the splash goes. Returns the splash
+// (it deletes itself; at once when the builder returns null).
+Splash* ShowSplashThenMain(MainBuilder buildMain, const OneShotTimer& timer = QtOneShotTimer());
 
 }  // namespace quorvane

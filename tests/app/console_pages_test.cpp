@@ -57,27 +57,7 @@ TEST(ConsoleCommands, LineEndsAcrossBlocks)
               QStringLiteral("a\r\nb"));
 }
 
-// Sets an environment variable for one test.
-class EnvScope {
-public:
-    EnvScope(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~EnvScope()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
+using test::EnvScope;
 
 class ConsolePages : public ::testing::Test {
 protected:
@@ -192,7 +172,7 @@ TEST_F(ConsolePages, BlocksReachAllThreeBoxesWithTheirLineEnds)
     form.DetectIpSettingsClick();
     for (OutputBox* box : c.OutputBoxes()) {
         EXPECT_EQ(box->Text(), QStringLiteral("a\r\nbc\r\nd\r\n"));
-        EXPECT_EQ(box->document()->toPlainText(), QStringLiteral("a\nbc\nd\n"));
+        EXPECT_EQ(box->ScreenText(), QStringLiteral("a\nbc\nd\n"));
     }
 }
 
@@ -325,43 +305,6 @@ TEST_F(ConsolePages, OutputBoxFollowsTheEndOnlyWhenThere)
     box->Flush();
     EXPECT_EQ(bar->value(), 10);
     EXPECT_GT(bar->maximum(), 10);
-}
-
-}  // namespace
-}  // namespace quorvane
-
-namespace quorvane {
-namespace {
-
-TEST(OutputBox, ScreenCatchesUpInSlicesAndClearEmptiesBoth)
-{
-    QWidget host;
-    OutputBox* box = new OutputBox(&host);
-    host.show();
-    QString text;
-    for (int i = 0; text.size() < 3 * OutputBox::kSliceChars; ++i)
-        text += QStringLiteral("64 bytes from 127.0.0.1: icmp_seq=%1\r\n").arg(i);
-    box->Append(text);
-    EXPECT_EQ(box->Text(), text);  // the text is complete at once
-    box->Flush();
-    EXPECT_TRUE(box->HasPending());  // one slice on the screen, the rest follows
-    EXPECT_LT(box->document()->characterCount(), text.size());
-    QTRY_VERIFY(!box->HasPending());
-    EXPECT_EQ(box->document()->toPlainText(), QString(text).remove(QLatin1Char('\r')));
-
-    // A hidden box keeps its screen for when it is shown.
-    box->hide();
-    box->Append(QStringLiteral("hidden\r\n"));
-    box->Flush();
-    EXPECT_FALSE(box->document()->toPlainText().endsWith(QStringLiteral("hidden\n")));
-    box->show();
-    EXPECT_TRUE(box->document()->toPlainText().endsWith(QStringLiteral("hidden\n")));
-
-    box->Append(text);
-    box->Clear();
-    EXPECT_TRUE(box->Text().isEmpty());
-    EXPECT_TRUE(box->document()->isEmpty());
-    EXPECT_FALSE(box->HasPending());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "controls/button/style_button.h"
 #include "controls/group_frame/group_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,14 @@ void ClickAt(QWidget& window, QPoint at)
     QWidget* target = window.childAt(at);
     ASSERT_TRUE(target) << at.x() << "," << at.y();
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&window, at));
+}
+
+// Focus and shortcuts need the window shown and active.
+void ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 GroupBox* VisiblePage(const Form1Controls& c)
@@ -100,7 +109,7 @@ TEST(Navigation, EverySwitchEmptiesTheOutputBoxesAndKeepsTheRest)
         form.ShowPage(page);
         for (OutputBox* box : c.OutputBoxes()) {
             EXPECT_TRUE(box->Text().isEmpty());
-            EXPECT_TRUE(box->document()->isEmpty());
+            EXPECT_TRUE(box->ScreenText().isEmpty());
         }
     }
     EXPECT_EQ(c.Text6->text(), QStringLiteral("127.0.0.1"));
@@ -111,9 +120,7 @@ TEST(Navigation, ASwitchGivesNoControlTheFocus)
 {
     Form1 form;
     const Form1Controls& c = form.Controls();
-    form.show();
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(form));
 
     form.ShowPage(Page::Ping);
     c.txtCommand->setFocus();
@@ -133,6 +140,76 @@ TEST(Navigation, ASwitchGivesNoControlTheFocus)
     c.txtCommand->setFocus();
     form.ShowPage(Page::Ping);
     EXPECT_TRUE(c.txtCommand->hasFocus());
+}
+
+// Ctrl+1 to Ctrl+4 do what a click on the hot area does, wherever the focus is.
+TEST(Navigation, CtrlDigitsShowThePages)
+{
+    Form1 form;
+    const Form1Controls& c = form.Controls();
+    ASSERT_NO_FATAL_FAILURE(ShowActive(form));
+    const struct {
+        Qt::Key key;
+        GroupBox* page;
+        QLineEdit* focusBefore;  // on the page in front before the key
+    } cases[] = {
+        {Qt::Key_2, c.GroupBox6, c.Text1},
+        {Qt::Key_3, c.GroupBox3, c.Text3},
+        {Qt::Key_4, c.GroupBox2, c.Text6},
+        {Qt::Key_1, c.GroupBox4, c.txtCommand},
+    };
+    form.ShowPage(Page::Gps);
+    for (const auto& t : cases) {
+        t.focusBefore->setFocus();
+        ASSERT_TRUE(t.focusBefore->hasFocus());
+        for (OutputBox* box : c.OutputBoxes())
+            box->Append(QStringLiteral("line\r\n"));
+        QTest::keyClick(t.focusBefore, t.key, Qt::ControlModifier);
+        EXPECT_EQ(VisiblePage(c), t.page) << t.key;
+        for (OutputBox* box : c.OutputBoxes())
+            EXPECT_TRUE(box->Text().isEmpty()) << t.key;
+        EXPECT_EQ(QApplication::focusWidget(), &form) << t.key;
+        EXPECT_TRUE(t.focusBefore->text().isEmpty()) << "the key typed into the box";
+    }
+}
+
+// A screen reader finds each hot area and link by name and can press it.
+TEST(Navigation, HotAreasAndLinksForScreenReaders)
+{
+    Form1 form;
+    const Form1Controls& c = form.Controls();
+    const struct {
+        QWidget* widget;
+        QAccessible::Role role;
+        const char* name;
+        const char* keys;
+        GroupBox* page;
+    } cases[] = {
+        {c.Label10, QAccessible::PageTab, "GPS Tracking System", "Ctrl+1", c.GroupBox4},
+        {c.Label3, QAccessible::PageTab, "IP Configuration", "Ctrl+2", c.GroupBox6},
+        {c.Label5, QAccessible::PageTab, "Trace Address", "Ctrl+3", c.GroupBox3},
+        {c.Label4, QAccessible::PageTab, "Ping Address", "Ctrl+4", c.GroupBox2},
+        {c.Label18, QAccessible::Link, "Go To Quorvane Trace An IP Address", "", c.GroupBox3},
+        {c.Label17, QAccessible::Link, "Go To Quorvane GPS Tracking System", "", c.GroupBox4},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t.widget);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->role(), t.role);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(t.name));
+        QAccessibleActionInterface* actions = a->actionInterface();
+        ASSERT_TRUE(actions);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        const QStringList keys = actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(keys.join(QString()), QString::fromLatin1(t.keys));
+
+        form.ShowPage(t.page == c.GroupBox6 ? Page::Gps : Page::IpConfiguration);
+        c.Text7->Append(QStringLiteral("line\r\n"));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(VisiblePage(c), t.page);
+        EXPECT_TRUE(c.Text7->Text().isEmpty());
+    }
 }
 
 // The GPS button's Click, and Enter in either coordinate box, plot; Enter

@@ -1,12 +1,13 @@
 #include "app/output_box_menu.h"
 
+#include "app/output_box.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,10 +82,11 @@ class OutputBoxMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        box.setReadOnly(true);
-        box.setPlainText("line one\nline two");
+        box.Append("line one\r\nline two");
+        box.show();
+        box.Flush();
     }
-    QPlainTextEdit box;
+    OutputBox box;
 };
 
 TEST_F(OutputBoxMenuTest, MenuHasCopySelectAllSaveAsAndTheExtension)
@@ -114,23 +116,22 @@ TEST_F(OutputBoxMenuTest, MenuHasCopySelectAllSaveAsAndTheExtension)
 
 TEST_F(OutputBoxMenuTest, KeysSelectAndCopyButTypingChangesNothing)
 {
-    box.setReadOnly(false);
     InstallOutputBoxMenu(&box);
-    box.show();
     box.activateWindow();
     box.setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     QApplication::clipboard()->clear();
 
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(box.textCursor().selectedText(), QString("line one") + QChar::ParagraphSeparator + "line two");
+    EXPECT_EQ(box.SelectedText(), "line one\nline two");
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "line one\nline two");
 
     QTest::keyClicks(&box, "typed");
     QTest::keyClick(&box, Qt::Key_Backspace);
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.toPlainText(), "line one\nline two");
+    EXPECT_EQ(box.Text(), "line one\r\nline two");
+    EXPECT_EQ(box.ScreenText(), "line one\nline two");
 }
 
 TEST_F(OutputBoxMenuTest, SaveAsWritesTheBoxTextOrReportsTheFailure)

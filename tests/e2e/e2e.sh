@@ -98,6 +98,23 @@ crossed() {
 until_ok 5 crossed || fail "no crosshair on map column 180 and row 90 (pixels $(pixel 214 132) $(pixel 44 212))"
 step "45N 90W plotted on map column 180, row 90"
 
+# Ctrl+2 shows the IP Configuration page as its hot area does, and a screen
+# reader finds that hot area by its menu entry's name.
+xdotool key ctrl+2
+until_ok 5 shows ip || fail "Ctrl+2 shows $(page), not the IP Configuration page"
+"$py" "$here/atspi_text.py" showing "IP Configuration" || fail "no hot area named IP Configuration on the bus"
+step "Ctrl+2 showed the IP Configuration page"
+
+# The locator: an IPv6 address gets its country, a private one its block's
+# name and no code (Text3 at 124,484; Text4 at 300,508; Text8 at 400,508).
+locate() { type_into 124 484 "$1"; click 124 516; }
+answer() { [ "$(text_at 300 508)" = "$1" ] && [ "$(text_at 400 508)" = "$2" ]; }
+locate 2001:4860:4860::8888
+until_ok 5 answer "United States" US || fail "2001:4860:4860::8888 gave '$(text_at 300 508)' '$(text_at 400 508)'"
+locate 192.168.1.1
+until_ok 5 answer Private-Use "" || fail "192.168.1.1 gave '$(text_at 300 508)' '$(text_at 400 508)'"
+step "located an IPv6 address and named a private one"
+
 # Ping: the statistics line arrives in the output box.
 click 736 44; until_ok 5 shows ping || fail "Ping page did not show"
 type_into 392 153 "127.0.0.1"

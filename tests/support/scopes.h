@@ -3,6 +3,7 @@
 // assertion ends the test early.
 
 #include <QApplication>
+#include <QByteArray>
 #include <QPalette>
 #include <QString>
 #include <QStyle>
@@ -37,6 +38,30 @@ public:
 
 private:
     QPalette previous_;
+};
+
+// Sets an environment variable for one test.
+class EnvScope {
+public:
+    EnvScope(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvScope()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    EnvScope(const EnvScope&) = delete;
+    EnvScope& operator=(const EnvScope&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
 };
 
 }  // namespace quorvane::test

@@ -1,25 +1,18 @@
 #include "app/route/route_layout.h"
 
+#include "app/map_plotter.h"
+
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 
 namespace quorvane::route {
-namespace {
-
-// The plotter's rounding of a coordinate to whole degrees.
-int WholeDegrees(double value)
-{
-    return static_cast<int>(std::floor(value + 0.5));
-}
-
-}  // namespace
 
 QPoint MapPixel(double latitude, double longitude)
 {
-    const int lon = WholeDegrees(longitude);
-    const int lat = WholeDegrees(latitude);
+    // The plotter's own rounding, so a marker and the crosshair at the same place agree.
+    const int lon = RoundHalfUp(longitude);
+    const int lat = RoundHalfUp(latitude);
     const int x = lon == -180 ? 1 : 360 + 2 * lon;
     const int y = lat == -90 ? 359 : 180 - 2 * lat;
     return {x, y};

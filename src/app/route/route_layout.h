@@ -43,7 +43,7 @@ struct RouteLayout {
 // The map pixel of a position exactly as the GPS page's plotter places its
 // crosshair on the 721 x 360 map: each coordinate rounded to a whole degree,
 // halves up; x = 360 + 2 * longitude (1 for -180), y = 180 - 2 * latitude
-// (359 for -90).
+// (359 for -90). Throws OverflowError for a coordinate that is no number.
 QPoint MapPixel(double latitude, double longitude);
 
 // "3" for one hop; a run of consecutive hop numbers as "3–5" (en dash), runs

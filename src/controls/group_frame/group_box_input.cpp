@@ -1,4 +1,5 @@
 // Mouse and drag-and-drop events of the frame, passed on to the host.
+#include "controls/group_frame/drag_feedback.h"
 #include "controls/group_frame/group_box.h"
 #include "platform/widget/event_boundary.h"
 #include "platform/widget/key_codes.h"
@@ -194,14 +195,12 @@ void GroupBox::OLEDrag()
     if (actions != Qt::IgnoreAction) {
         QPointer<QDrag> drag = new QDrag(this);
         drag->setMimeData(mime.release());
-        connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
-            AtEventBoundary([&] {
-                int32_t feedback = EffectFromActions(action);
-                bool defaultCursors = true;
-                emit OLEGiveFeedback(feedback, defaultCursors);
-            });
+        DragCursorKeeper keeper;
+        const auto feedback = connect(drag, &QDrag::actionChanged, this, [this, &keeper](Qt::DropAction action) {
+            AtEventBoundary([&] { keeper.Keep(GiveFeedback(*this, action)); });
         });
         const Qt::DropAction done = drag->exec(actions, ChooseAction(allowed, actions, Qt::CopyAction));
+        disconnect(feedback);
         effect = EffectFromActions(done);
         if (drag) {
             drag->deleteLater();
