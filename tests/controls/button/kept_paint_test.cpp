@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -60,9 +61,12 @@ struct Button {
 };
 
 struct Change {
+    Change(const char* n, std::function<void(Button&)> a, uint8_t s = 0, std::optional<QPalette> p = std::nullopt)
+        : name(n), apply(std::move(a)), state(s), palette(std::move(p))
+    {}
     const char* name;
     std::function<void(Button&)> apply;
-    uint8_t state = 0;
+    uint8_t state;
     std::optional<QPalette> palette;  // the desktop's colours change
 };
 
@@ -137,6 +141,6 @@ TEST_P(KeptPaint, MatchesANewButtonAfterTheChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKeyedInput, KeptPaint, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return RowName(info.param.name); });
+                         [](const auto& rowInfo) { return RowName(rowInfo.param.name); });
 
 }  // namespace
