@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -47,6 +48,19 @@ struct Window {
         window.show();
         pages[1]->hide();
         pages[2]->hide();
+    }
+
+    // One box of type Box on each page, where the window has its boxes.
+    template <typename Box>
+    std::array<Box*, 3> AddBoxes()
+    {
+        std::array<Box*, 3> boxes;
+        for (int i = 0; i < 3; ++i) {
+            boxes[i] = new Box(pages[i]);
+            boxes[i]->setGeometry(8, 72, 721, 345);
+            boxes[i]->show();
+        }
+        return boxes;
     }
 };
 
@@ -90,12 +104,7 @@ void BM_OutputBoxes(benchmark::State& state)
     double floodMs = 0;
     for (auto _ : state) {
         Window w;
-        quorvane::OutputBox* boxes[3];
-        for (int i = 0; i < 3; ++i) {
-            boxes[i] = new quorvane::OutputBox(w.pages[i]);
-            boxes[i]->setGeometry(8, 72, 721, 345);
-            boxes[i]->show();
-        }
+        const auto boxes = w.AddBoxes<quorvane::OutputBox>();
         QElapsedTimer flood;
         late = TimerLateness([&] {
             flood.start();
@@ -125,11 +134,7 @@ void BM_YieldsOnly(benchmark::State& state)
     std::vector<double> late;
     for (auto _ : state) {
         Window w;
-        for (int i = 0; i < 3; ++i) {
-            auto* box = new quorvane::OutputBox(w.pages[i]);
-            box->setGeometry(8, 72, 721, 345);
-            box->show();
-        }
+        w.AddBoxes<quorvane::OutputBox>();
         late = TimerLateness([&] {
             for (qint64 at = 0; at < bytes; at += kChunk)
                 QCoreApplication::processEvents();
@@ -146,12 +151,7 @@ void BM_InsertEachChunk(benchmark::State& state)
     std::vector<double> late;
     for (auto _ : state) {
         Window w;
-        QPlainTextEdit* boxes[3];
-        for (int i = 0; i < 3; ++i) {
-            boxes[i] = new QPlainTextEdit(w.pages[i]);
-            boxes[i]->setGeometry(8, 72, 721, 345);
-            boxes[i]->show();
-        }
+        const auto boxes = w.AddBoxes<QPlainTextEdit>();
         late = TimerLateness([&] {
             for (qint64 at = 0; at < bytes; at += kChunk) {
                 QString chunk = text.mid(at, kChunk);
@@ -176,12 +176,7 @@ void BM_RewriteWholeText(benchmark::State& state)
     std::vector<double> late;
     for (auto _ : state) {
         Window w;
-        QPlainTextEdit* boxes[3];
-        for (int i = 0; i < 3; ++i) {
-            boxes[i] = new QPlainTextEdit(w.pages[i]);
-            boxes[i]->setGeometry(8, 72, 721, 345);
-            boxes[i]->show();
-        }
+        const auto boxes = w.AddBoxes<QPlainTextEdit>();
         late = TimerLateness([&] {
             for (qint64 at = 0; at < bytes; at += kChunk) {
                 const QString chunk = text.mid(at, kChunk);
