@@ -6,6 +6,7 @@
 # bench/app/run-program.sh [RUNS]   (default 9)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+. tests/e2e/start_xvfb.sh
 runs=${1:-9}
 build=build
 work=$(mktemp -d)
@@ -13,10 +14,8 @@ xpid=
 cleanup() { [ -n "$xpid" ] && kill "$xpid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xpid=$!
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/xdg
+start_xvfb "$work" || { echo "Xvfb did not start" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 median() { sort -n | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }

@@ -6,6 +6,7 @@
 # bench/app/run-soak.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+. tests/e2e/start_xvfb.sh
 duration=${1:-600}
 build=$PWD/build
 py=/usr/bin/python3
@@ -14,10 +15,8 @@ xpid= app=
 cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xpid" ] && kill "$xpid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xpid=$!
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/xdg
+start_xvfb "$work" || { echo "Xvfb did not start" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 x11() { "$py" tests/e2e/x11.py "$@"; }
 

@@ -5,6 +5,7 @@
 # installed programs run as an unprivileged user, as a desktop user would.
 set -uo pipefail
 build=$1
+. "$(dirname "$0")/start_xvfb.sh"
 work=$(mktemp -d)
 xpid=
 cleanup() {
@@ -43,11 +44,7 @@ else
 fi
 
 # An X server that any local user may use, on a free display number.
-Xvfb -displayfd 3 -ac -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "$work" -ac || fail "Xvfb did not start"
 
 run env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$prefix/bin/quorvane" >"$work/app.log" 2>&1 &
 app=$!
