@@ -1,6 +1,7 @@
 #include "app/output_box_accessible.h"
 
 #include "app/output_box.h"
+#include "platform/widget/accessible_factory.h"
 
 #include <QAccessibleWidget>
 
@@ -89,23 +90,11 @@ private:
     qsizetype Model(int lfPos) const { return TextOffset(Box()->Text(), lfPos); }
 };
 
-QAccessibleInterface* OutputBoxAccessibleFactory(const QString& className, QObject* object)
-{
-    auto* box = qobject_cast<OutputBox*>(object);
-    if (box && className == QLatin1String(OutputBox::staticMetaObject.className()))
-        return new OutputBoxAccessible(box);
-    return nullptr;
-}
-
 }  // namespace
 
 void InstallOutputBoxAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(OutputBoxAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessible<OutputBox, OutputBoxAccessible>();
 }
 
 }  // namespace quorvane
