@@ -86,6 +86,16 @@ std::vector<double> TimerLateness(Flood&& flood)
     return late;
 }
 
+// Hands `feed` the text in chunks, with an event pass after each, as the runner yields.
+template <typename Feed>
+void InChunks(const QString& text, Feed&& feed)
+{
+    for (qsizetype at = 0; at < text.size(); at += kChunk) {
+        feed(text.mid(at, kChunk));
+        QCoreApplication::processEvents();
+    }
+}
+
 void Report(benchmark::State& state, std::vector<double> late, qint64 bytes)
 {
     state.SetBytesProcessed(state.iterations() * bytes);
@@ -108,12 +118,10 @@ void BM_OutputBoxes(benchmark::State& state)
         QElapsedTimer flood;
         late = TimerLateness([&] {
             flood.start();
-            for (qint64 at = 0; at < bytes; at += kChunk) {
-                const QString chunk = text.mid(at, kChunk);
+            InChunks(text, [&](const QString& chunk) {
                 for (auto* box : boxes)
                     box->Append(chunk);
-                QCoreApplication::processEvents();
-            }
+            });
             // The last chunk: the screen catches up at once.
             floodMs = static_cast<double>(flood.elapsed());
             for (auto* box : boxes)
@@ -153,16 +161,14 @@ void BM_InsertEachChunk(benchmark::State& state)
         Window w;
         const auto boxes = w.AddBoxes<QPlainTextEdit>();
         late = TimerLateness([&] {
-            for (qint64 at = 0; at < bytes; at += kChunk) {
-                QString chunk = text.mid(at, kChunk);
+            InChunks(text, [&](QString chunk) {
                 chunk.remove(QLatin1Char('\r'));
                 for (auto* box : boxes) {
                     QTextCursor cursor(box->document());
                     cursor.movePosition(QTextCursor::End);
                     cursor.insertText(chunk);
                 }
-                QCoreApplication::processEvents();
-            }
+            });
         });
     }
     Report(state, late, bytes);
@@ -178,12 +184,10 @@ void BM_RewriteWholeText(benchmark::State& state)
         Window w;
         const auto boxes = w.AddBoxes<QPlainTextEdit>();
         late = TimerLateness([&] {
-            for (qint64 at = 0; at < bytes; at += kChunk) {
-                const QString chunk = text.mid(at, kChunk);
+            InChunks(text, [&](const QString& chunk) {
                 for (auto* box : boxes)
                     box->setPlainText(box->toPlainText() + chunk);
-                QCoreApplication::processEvents();
-            }
+            });
         });
     }
     Report(state, late, bytes);
