@@ -1,7 +1,7 @@
-#include "app/display_check.h"
-#include "app/form1.h"
 #include "app/resources/pictures.h"
-#include "app/splash.h"
+#include "app/window/display_check.h"
+#include "app/window/form1.h"
+#include "app/window/splash.h"
 #include "platform/bag/persist_error.h"
 
 #include <QApplication>

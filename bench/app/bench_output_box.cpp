@@ -4,7 +4,7 @@
 // Compared with inserting each chunk into the document and with rewriting
 // the whole text per chunk. Counters: MB/s, and the lateness of a 10 ms
 // timer during the flood (median and worst), i.e. how the window answers.
-#include "app/output_box.h"
+#include "app/output_box/output_box.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

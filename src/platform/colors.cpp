@@ -1,7 +1,7 @@
 #include "platform/colors.h"
 
-#include <QApplication>
 #include <QColor>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace quorvane {
@@ -79,7 +79,7 @@ ColorValue TranslateColor(ColorValue value)
 {
     if ((value & 0xFF000000u) == 0)
         return value;  // direct colours need no palette copy
-    return TranslateColor(value, QApplication::palette());
+    return TranslateColor(value, QGuiApplication::palette());
 }
 
 }  // namespace quorvane

@@ -1,6 +1,6 @@
 #include "locator/attribution.h"
 
-#include "locator/fixture_db.h"
+#include "tests/support/fixture_db.h"
 
 #include <sstream>
 

@@ -1,8 +1,8 @@
 #include "locator/get_country_from_ip.h"
 
-#include "locator/fixture_db.h"
 #include "locator/locator_error.h"
 #include "locator/range_database.h"
+#include "tests/support/fixture_db.h"
 
 #include <QTemporaryDir>
 

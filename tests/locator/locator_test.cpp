@@ -1,8 +1,8 @@
 #include "locator/locator.h"
 
-#include "locator/fixture_db.h"
 #include "locator/get_country_from_ip.h"
 #include "locator/locator_error.h"
+#include "tests/support/fixture_db.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "platform/colors.h"
 
-#include "support/scopes.h"
-#include "support/test_palette.h"
+#include "tests/support/scopes.h"
+#include "tests/support/test_palette.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "support/recording_site.h"
+#include "tests/support/recording_site.h"
 
 namespace quorvane {
 

@@ -1,10 +1,10 @@
 // The per-repaint costs the button core adds: colour derivation, the
 // per-row gradient work (one ShiftColor and one DrawLine per row, as the
 // gradient looks do), a bevel, and the outline rebuilt at every resize.
-#include "controls/button/color_math.h"
-#include "controls/button/color_scheme.h"
-#include "controls/button/primitives.h"
-#include "controls/button/shape.h"
+#include "controls/button/paint/color_math.h"
+#include "controls/button/paint/color_scheme.h"
+#include "controls/button/paint/primitives.h"
+#include "controls/button/paint/shape.h"
 
 #include <QApplication>
 

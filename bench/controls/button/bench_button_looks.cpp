@@ -5,9 +5,9 @@
 #include "controls/button/style_button.h"
 #include "platform/bag/font_object.h"
 #include "platform/bag/picture.h"
-#include "support/recording_site.h"
-#include "support/sample_picture.h"
-#include "support/style_button_probe.h"
+#include "tests/support/recording_site.h"
+#include "tests/support/sample_picture.h"
+#include "tests/support/style_button_probe.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,10 +1,10 @@
 // The caption and picture work of one repaint: the layout a property
 // change runs, the caption in a plain and a two-pass state with an effect,
 // and picture composition at the usual sizes (up to four per repaint).
-#include "controls/button/caption_layout.h"
-#include "controls/button/compose_picture.h"
-#include "controls/button/draw_caption.h"
-#include "controls/button/draw_picture.h"
+#include "controls/button/paint/caption_layout.h"
+#include "controls/button/paint/compose_picture.h"
+#include "controls/button/paint/draw_caption.h"
+#include "controls/button/paint/draw_picture.h"
 
 #include <QImage>
 

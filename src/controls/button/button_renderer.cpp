@@ -1,8 +1,8 @@
 #include "controls/button/button_renderer.h"
 
-#include "controls/button/caption_layout.h"
-#include "controls/button/looks/looks.h"
-#include "controls/button/picture_layout.h"
+#include "controls/button/paint/caption_layout.h"
+#include "controls/button/paint/looks/looks.h"
+#include "controls/button/paint/picture_layout.h"
 
 namespace quorvane {
 

@@ -3,7 +3,7 @@
 // load defaults and order. Reading is all-or-nothing: it fills a fresh
 // ButtonProperties, so a bag that fails to read changes nothing.
 
-#include "controls/button/button_state.h"
+#include "controls/button/paint/button_state.h"
 #include "controls/button/property_keys.h"
 #include "platform/bag/property_bag.h"
 

@@ -1,12 +1,12 @@
 #include "controls/button/style_button.h"
 
 #include "controls/button/access_key.h"
-#include "controls/button/color_math.h"
-#include "controls/button/color_scheme.h"
+#include "controls/button/paint/color_math.h"
+#include "controls/button/paint/color_scheme.h"
 #include "controls/button/pointer.h"
 #include "controls/button/property_keys.h"
 #include "platform/checked.h"
-#include "platform/widget/event_boundary.h"
+#include "platform/event_boundary.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -6,7 +6,7 @@
 // ButtonRenderer it is given.
 
 #include "controls/button/button_renderer.h"
-#include "controls/button/button_state.h"
+#include "controls/button/paint/button_state.h"
 #include "controls/button/pointer_probe.h"
 #include "platform/bag/property_bag.h"
 #include "platform/widget/control_site.h"

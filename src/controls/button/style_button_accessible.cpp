@@ -2,9 +2,9 @@
 
 #include "controls/button/access_key.h"
 #include "controls/button/style_button.h"
+#include "platform/event_boundary.h"
 #include "platform/surface/text.h"
 #include "platform/widget/accessible_factory.h"
-#include "platform/widget/event_boundary.h"
 
 #include <QAccessibleWidget>
 #include <QKeySequence>

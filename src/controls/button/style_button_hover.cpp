@@ -3,7 +3,7 @@
 // rather than by polling, so nothing runs while the pointer is elsewhere.
 #include "controls/button/input_codes.h"
 #include "controls/button/style_button.h"
-#include "platform/widget/event_boundary.h"
+#include "platform/event_boundary.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 #include "controls/button/style_button.h"
 #include "controls/button/style_button_accessible.h"
 #include "platform/checked.h"
-#include "platform/widget/event_boundary.h"
+#include "platform/event_boundary.h"
 #include "platform/widget/key_codes.h"
 
 #include <QFocusEvent>

@@ -1,8 +1,9 @@
 // How a StyleButton follows its window: sizing and outline, showing and
 // hiding, the captured backdrop of the Transparent look, and the end.
-#include "controls/button/shape.h"
+#include "controls/button/paint/shape.h"
 #include "controls/button/style_button.h"
-#include "platform/widget/event_boundary.h"
+#include "platform/event_boundary.h"
+#include "platform/widget/copy_from_widget.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>
@@ -84,8 +85,8 @@ bool StyleButton::CaptureBackdrop()
         QWidget* parent = parentWidget();
         if (!parent || !site_ || !backdrop_)
             return;
-        backdrop_->CopyFromWidget(0, 0, st_.geom.clientWidth, st_.geom.clientHeight, parent, site_->Left(),
-                                  site_->Top());
+        CopyFromWidget(*backdrop_, 0, 0, st_.geom.clientWidth, st_.geom.clientHeight, parent, site_->Left(),
+                       site_->Top());
     });
     attempt([&] { resize(width(), height); });
     capturingBackdrop_ = false;

@@ -1,9 +1,9 @@
 #include "controls/command_runner/read_output.h"
 
 #include "controls/command_runner/utf8_chunks.h"
+#include "platform/event_boundary.h"
 #include "platform/process/process.h"
 #include "platform/process/tools_directory.h"
-#include "platform/widget/event_boundary.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 #include "controls/group_frame/data_object.h"
 #include "controls/group_frame/group_box.h"
-#include "platform/widget/event_boundary.h"
+#include "platform/event_boundary.h"
 
 #include <QCoreApplication>
 #include <QEvent>

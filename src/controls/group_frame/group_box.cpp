@@ -5,8 +5,8 @@
 #include "controls/group_frame/property_keys.h"
 #include "controls/group_frame/visual_style.h"
 #include "platform/checked.h"
+#include "platform/event_boundary.h"
 #include "platform/widget/control_site.h"
-#include "platform/widget/event_boundary.h"
 
 #include <QApplication>
 #include <QMessageBox>

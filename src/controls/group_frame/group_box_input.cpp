@@ -1,7 +1,7 @@
 // Mouse and drag-and-drop events of the frame, passed on to the host.
 #include "controls/group_frame/drag_feedback.h"
 #include "controls/group_frame/group_box.h"
-#include "platform/widget/event_boundary.h"
+#include "platform/event_boundary.h"
 #include "platform/widget/key_codes.h"
 
 #include <QDrag>

@@ -111,10 +111,6 @@ public:
     void CopyFrom(int32_t dx, int32_t dy, int32_t w, int32_t h, const Surface& source, int32_t sx, int32_t sy);
     // The same from any image (a null image copies nothing).
     void CopyFrom(int32_t dx, int32_t dy, int32_t w, int32_t h, const QImage& source, int32_t sx, int32_t sy);
-    // Renders what `widget` paints (its background and children) in the
-    // w x h block at (sx, sy) of its own coordinates, to (dx, dy). Where the
-    // widget is masked out, what shows behind it is taken.
-    void CopyFromWidget(int32_t dx, int32_t dy, int32_t w, int32_t h, QWidget* widget, int32_t sx, int32_t sy);
     // The opaque pixels of the ARGB32 `layer` with its top-left corner at
     // (x, y); its other pixels leave the surface as it is. A layer of any
     // other format draws nothing.

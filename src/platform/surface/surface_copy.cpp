@@ -2,7 +2,6 @@
 #include "platform/surface/surface.h"
 
 #include <QPainter>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -48,32 +47,6 @@ void Surface::CopyFrom(int32_t dx, int32_t dy, int32_t w, int32_t h, const QImag
                 to[i] |= 0xFF000000u;  // no alpha on a surface
         }
     }
-}
-
-void Surface::CopyFromWidget(int32_t dx, int32_t dy, int32_t w, int32_t h, QWidget* widget, int32_t sx, int32_t sy)
-{
-    if (widget == nullptr || IsEmpty() || w <= 0 || h <= 0)
-        return;
-    const QRect wanted =
-        Rect{0, 0, widget->width(), widget->height()}.Intersect(Rect::FromSize(sx, sy, w, h)).ToQRect();
-    if (wanted.isEmpty())
-        return;
-    // Where a widget is see-through (masked out), what shows there is what lies behind it: the
-    // nearest unmasked ancestor, which paints the masked ones over itself as its children.
-    QWidget* source = widget;
-    QRect area = wanted;
-    while (!source->mask().isEmpty() && source->parentWidget() != nullptr) {
-        area.translate(source->pos());
-        source = source->parentWidget();
-    }
-    QImage grabbed = Image96Dpi(area.width(), area.height());
-    grabbed.fill(Qt::black);
-    {
-        QPainter painter(&grabbed);
-        source->render(&painter, QPoint(0, 0), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
-    CopyFrom(SaturateToInt32(dx + (int64_t{wanted.x()} - sx)), SaturateToInt32(dy + (int64_t{wanted.y()} - sy)),
-             wanted.width(), wanted.height(), grabbed, 0, 0);
 }
 
 void Surface::DrawLayer(int32_t x, int32_t y, const QImage& layer)

@@ -70,13 +70,9 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ColorValu
     const int64_t w = Width();
     const int64_t h = Height();
     if (std::llabs(dx) >= std::llabs(dy)) {
-        WalkLine(x1, y1, dx, dy, w, h, [&](int64_t x, int64_t y) {
-            rows.Row(y)[x] = pixel;
-        });
+        WalkLine(x1, y1, dx, dy, w, h, [&](int64_t x, int64_t y) { rows.Row(y)[x] = pixel; });
     } else {
-        WalkLine(y1, x1, dy, dx, h, w, [&](int64_t y, int64_t x) {
-            rows.Row(y)[x] = pixel;
-        });
+        WalkLine(y1, x1, dy, dx, h, w, [&](int64_t y, int64_t x) { rows.Row(y)[x] = pixel; });
     }
 }
 

@@ -154,7 +154,7 @@ TextBlock TextLayoutCache::Layout(const QString& text, const QFont& font, int wr
 }
 
 TextBlock& TextLayoutCache::Get(const QString& text, const QFont& font, int wrapWidth, TextFlags flags,
-                                      QPaintDevice* device)
+                                QPaintDevice* device)
 {
     flags &= kLayoutFlags;
     if ((flags & kTextWordWrap) == 0)

@@ -8,8 +8,8 @@
 // Never call winId() on a control: a native child loses its mask.
 
 #include "platform/colors.h"
+#include "platform/surface/region.h"
 #include "platform/surface/surface.h"
-#include "platform/widget/region.h"
 
 #include <QImage>
 #include <QRegion>

@@ -3,9 +3,9 @@
 // cursor's hot spot and the window icon.
 #include "app/resources/pictures.h"
 
-#include "picture_generator/fonts.h"
-#include "picture_generator/palette.h"
-#include "picture_generator/splash.h"
+#include "generators/pictures/fonts.h"
+#include "generators/pictures/palette.h"
+#include "generators/pictures/splash.h"
 
 #include <QCursor>
 #include <QIcon>

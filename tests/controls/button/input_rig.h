@@ -8,7 +8,7 @@
 #include "controls/button/pointer_probe.h"
 #include "controls/button/style_button.h"
 #include "recording_renderer.h"
-#include "support/recording_site.h"
+#include "tests/support/recording_site.h"
 
 #include <QPointer>
 #include <QTest>

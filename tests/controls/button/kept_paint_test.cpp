@@ -3,11 +3,11 @@
 // has painted before shows exactly what a new button given the same
 // properties shows.
 #include "controls/button/style_button.h"
-#include "look_palette.h"
 #include "platform/bag/font_object.h"
 #include "platform/bag/picture.h"
-#include "support/recording_site.h"
-#include "support/style_button_probe.h"
+#include "tests/support/look_palette.h"
+#include "tests/support/recording_site.h"
+#include "tests/support/style_button_probe.h"
 
 #include <QImage>
 

@@ -5,13 +5,13 @@
 // Transparent over the parent it captured. Text positions come from the
 // button's caption layout and QFontMetrics, never from glyph pixels.
 #include "controls/button/style_button.h"
-#include "look_palette.h"
 #include "platform/bag/font_object.h"
 #include "platform/bag/picture.h"
 #include "platform/surface/text_layout_cache.h"
 #include "platform/widget/widget_site.h"
 #include "recording_renderer.h"
-#include "support/recording_site.h"
+#include "tests/support/look_palette.h"
+#include "tests/support/recording_site.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -6,7 +6,7 @@
 
 #include "controls/button/button_renderer.h"
 #include "controls/button/style_button.h"
-#include "support/style_button_probe.h"
+#include "tests/support/style_button_probe.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 // The button's own part of every repaint: when it refuses, what it writes
 // around the look, and what it hands the look.
-#include "controls/button/color_math.h"
+#include "controls/button/paint/color_math.h"
 #include "controls/button/style_button.h"
 #include "recording_renderer.h"
-#include "support/qt_printers.h"
-#include "support/recording_site.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/recording_site.h"
 
 #include <stdexcept>
 

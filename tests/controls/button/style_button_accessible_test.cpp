@@ -1,5 +1,5 @@
 #include "controls/button/style_button.h"
-#include "support/recording_site.h"
+#include "tests/support/recording_site.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,7 +1,7 @@
 #include "controls/button/style_button.h"
 #include "input_rig.h"
 #include "platform/widget/widget_site.h"
-#include "support/qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -3,10 +3,10 @@
 #include "platform/bag/property_bag.h"
 #include "platform/widget/widget_site.h"
 #include "recording_renderer.h"
-#include "support/qt_printers.h"
-#include "support/recording_site.h"
-#include "support/scopes.h"
-#include "support/test_palette.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/recording_site.h"
+#include "tests/support/scopes.h"
+#include "tests/support/test_palette.h"
 
 #include <QCoreApplication>
 #include <QImage>

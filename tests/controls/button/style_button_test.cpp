@@ -4,9 +4,9 @@
 #include "platform/bag/persist_error.h"
 #include "platform/checked.h"
 #include "recording_renderer.h"
-#include "support/qt_printers.h"
-#include "support/recording_site.h"
-#include "support/throws.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/recording_site.h"
+#include "tests/support/throws.h"
 
 #include <QApplication>
 #include <QImage>

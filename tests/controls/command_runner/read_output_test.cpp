@@ -1,6 +1,6 @@
 // ReadOutput against real child processes of /bin/sh (or $ComSpec).
 #include "platform/process/child_reaper.h"
-#include "runner_fixture.h"
+#include "tests/support/runner_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,7 +23,7 @@
 #include <vector>
 
 using namespace quorvane;
-using namespace quorvane::testing;
+using namespace quorvane::runner_test;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "controls/group_frame/data_object.h"
 #include "controls/group_frame/group_box.h"
-#include "support/recording_site.h"
+#include "tests/support/recording_site.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 
 #include "frame_top.h"
 #include "platform/bag/font_object.h"
-#include "support/scopes.h"
-#include "support/test_palette.h"
+#include "tests/support/scopes.h"
+#include "tests/support/test_palette.h"
 
 #include <QFontMetrics>
 

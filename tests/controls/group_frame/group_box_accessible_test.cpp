@@ -1,5 +1,5 @@
 #include "controls/group_frame/group_box.h"
-#include "support/recording_site.h"
+#include "tests/support/recording_site.h"
 
 #include <QAccessible>
 #include <QWidget>

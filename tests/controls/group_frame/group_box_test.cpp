@@ -7,9 +7,9 @@
 #include "platform/bag/persist_error.h"
 #include "platform/bag/property_bag.h"
 #include "platform/checked.h"
-#include "support/recording_site.h"
-#include "support/scopes.h"
-#include "support/test_palette.h"
+#include "tests/support/recording_site.h"
+#include "tests/support/scopes.h"
+#include "tests/support/test_palette.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

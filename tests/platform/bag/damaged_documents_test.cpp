@@ -1,4 +1,4 @@
-#include "platform/bag/bag_fixtures.h"
+#include "bag_fixtures.h"
 #include "platform/bag/form_data.h"
 #include "platform/bag/persist_error.h"
 #include "platform/bag/property_bag.h"

@@ -1,6 +1,6 @@
 #include "platform/bag/picture.h"
 
-#include "platform/bag/bag_fixtures.h"
+#include "bag_fixtures.h"
 #include "platform/bag/form_data.h"
 #include "platform/bag/persist_error.h"
 #include "platform/checked.h"

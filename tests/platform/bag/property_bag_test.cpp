@@ -1,6 +1,6 @@
 #include "platform/bag/property_bag.h"
 
-#include "platform/bag/bag_fixtures.h"
+#include "bag_fixtures.h"
 #include "platform/bag/persist_error.h"
 
 #include <QJsonDocument>

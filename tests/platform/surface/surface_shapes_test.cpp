@@ -1,5 +1,5 @@
-#include "pixel_helpers.h"
 #include "platform/surface/surface.h"
+#include "tests/support/pixel_helpers.h"
 
 #include <climits>
 
@@ -8,10 +8,10 @@
 namespace quorvane {
 namespace {
 
-using testing::Pixel;
-using testing::PixelsInside;
-using testing::PixelsNot;
-using testing::PixelsOf;
+using pixels::Pixel;
+using pixels::PixelsInside;
+using pixels::PixelsNot;
+using pixels::PixelsOf;
 
 constexpr ColorValue kWhite = Rgb(255, 255, 255);
 constexpr ColorValue kInk = Rgb(10, 20, 30);
@@ -214,7 +214,7 @@ TEST(SurfaceEllipse, FillsItsBoundingBoxSymmetrically)
         Surface s(20, 20, kWhite);
         s.FillEllipse(box, kInk);
         const auto pixels = PixelsOf(s, kInk);
-        EXPECT_EQ(testing::BoundsOf(pixels), box);
+        EXPECT_EQ(pixels::BoundsOf(pixels), box);
         ExpectSymmetric(pixels, box);
     }
     Surface tiny(4, 4, kWhite);

@@ -1,9 +1,9 @@
-#include "pixel_helpers.h"
 #include "platform/surface/fonts.h"
 #include "platform/surface/surface.h"
 #include "platform/surface/text_layout_cache.h"
-#include "support/scopes.h"
-#include "support/test_palette.h"
+#include "tests/support/pixel_helpers.h"
+#include "tests/support/scopes.h"
+#include "tests/support/test_palette.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -17,10 +17,10 @@
 namespace quorvane {
 namespace {
 
-using testing::Pixel;
-using testing::PixelsNot;
-using testing::PixelsOf;
-using testing::Shifted;
+using pixels::Pixel;
+using pixels::PixelsNot;
+using pixels::PixelsOf;
+using pixels::Shifted;
 
 constexpr ColorValue kWhite = Rgb(255, 255, 255);
 constexpr ColorValue kInk = Rgb(0, 0, 128);
@@ -84,7 +84,7 @@ TEST(SurfaceText, BlockStartsAtTheTopAndLinesAreLeftOrCentred)
     const auto centred = PixelsOf(Draw(text, r, kTextCenter), kInk);
     ASSERT_FALSE(left.empty());
 
-    const Rect ink = testing::BoundsOf(left);
+    const Rect ink = pixels::BoundsOf(left);
     EXPECT_GE(ink.left, r.left);
     EXPECT_LE(ink.left, r.left + 2);
     EXPECT_LE(ink.right, r.left + m.horizontalAdvance(text) + 1);
@@ -112,7 +112,7 @@ TEST(SurfaceText, AccessKeyIsUnderlinedAndItsMarkerHidden)
                 EXPECT_EQ(marked.GetPixel(x, y), kInk);
             }
     ASSERT_FALSE(diff.empty());
-    const Rect line = testing::BoundsOf(diff);
+    const Rect line = pixels::BoundsOf(diff);
     EXPECT_EQ(line.left, r.left);
     EXPECT_EQ(line.right, r.left + m.horizontalAdvance(QLatin1Char('P')));
     EXPECT_GE(line.top, r.top + m.ascent());
@@ -128,8 +128,8 @@ TEST(SurfaceText, AccessKeyIsUnderlinedAndItsMarkerHidden)
                 midDiff.insert({x, y});
     const int start = r.left + (r.right - r.left - m.horizontalAdvance(QStringLiteral("Trace"))) / 2;
     ASSERT_FALSE(midDiff.empty());
-    EXPECT_EQ(testing::BoundsOf(midDiff).left, start + m.horizontalAdvance(QStringLiteral("Tr")));
-    EXPECT_EQ(testing::BoundsOf(midDiff).right, start + m.horizontalAdvance(QStringLiteral("Tra")));
+    EXPECT_EQ(pixels::BoundsOf(midDiff).left, start + m.horizontalAdvance(QStringLiteral("Tr")));
+    EXPECT_EQ(pixels::BoundsOf(midDiff).right, start + m.horizontalAdvance(QStringLiteral("Tra")));
 }
 
 TEST(SurfaceText, PrefixVariantsShowTheSameGlyphs)

@@ -1,5 +1,5 @@
 #include "platform/widget/widget_site.h"
-#include "support/recording_site.h"
+#include "tests/support/recording_site.h"
 
 #include <QLineEdit>
 #include <QShortcut>

@@ -1,8 +1,8 @@
-#include "platform/widget/region.h"
+#include "platform/surface/region.h"
 
-#include "platform/surface/pixel_helpers.h"
 #include "platform/surface/surface.h"
 #include "platform/widget/transparency_mask.h"
+#include "tests/support/pixel_helpers.h"
 
 #include <climits>
 
@@ -11,7 +11,7 @@
 namespace quorvane {
 namespace {
 
-using testing::Pixel;
+using pixels::Pixel;
 
 std::set<Pixel> PixelsOfRegion(const Region& r, const Rect& area)
 {
@@ -29,7 +29,7 @@ TEST(RegionShapes, EllipseIsTheSamePixelsAsThePaintedOval)
         Surface s(120, 40, Rgb(255, 255, 255));
         s.FillEllipse(box.Offset(10, 10), 0);
         const Region r = Region::Ellipse(box.Offset(10, 10));
-        EXPECT_EQ(PixelsOfRegion(r, Rect{0, 0, 120, 40}), testing::PixelsOf(s, 0));
+        EXPECT_EQ(PixelsOfRegion(r, Rect{0, 0, 120, 40}), pixels::PixelsOf(s, 0));
         EXPECT_EQ(r.BoundingRect(), box.Offset(10, 10));
     }
 }

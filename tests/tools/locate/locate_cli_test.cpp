@@ -1,5 +1,5 @@
 #include "locator/attribution.h"
-#include "locator/fixture_db.h"
+#include "tests/support/fixture_db.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

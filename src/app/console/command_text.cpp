@@ -1,0 +1,28 @@
+#include "app/console/command_text.h"
+
+#include <QRegularExpression>
+
+namespace quorvane {
+
+QString ShellQuote(const QString& word)
+{
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString CommandText(ConsoleTool tool, const QString& typed)
+{
+    QString text;
+    switch (tool) {
+    case ConsoleTool::IpConfiguration: return QStringLiteral("ipconfig /all");
+    case ConsoleTool::Trace: text = QStringLiteral(" tracert"); break;
+    case ConsoleTool::Ping: text = QStringLiteral("ping"); break;
+    }
+    static const QRegularExpression blanks(QStringLiteral("[ \t]+"));
+    for (const QString& word : typed.split(blanks, Qt::SkipEmptyParts))
+        text += QLatin1Char(' ') + ShellQuote(word);
+    return text;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,311 @@
+// The console tool pages at work: the command texts as the interpreter gets
+// them, the line ends, the runner's events in the boxes, a second click and a
+// page switch during a run, Esc, and a failed run.
+#include "app/console/command_text.h"
+#include "app/console/line_ends.h"
+#include "app/output_box/output_box.h"
+#include "app/window/form1.h"
+#include "controls/button/style_button.h"
+#include "controls/command_runner/read_output.h"
+#include "tests/support/runner_fixture.h"
+#include "tests/support/scopes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+TEST(ConsoleCommands, TypedWordsAreQuotedOneByOne)
+{
+    const struct {
+        ConsoleTool tool;
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {ConsoleTool::Ping, "127.0.0.1", "ping '127.0.0.1'"},
+        {ConsoleTool::Ping, "127.0.0.1 -n 2", "ping '127.0.0.1' '-n' '2'"},
+        {ConsoleTool::Ping, "  127.0.0.1  ", "ping '127.0.0.1'"},
+        {ConsoleTool::Ping, "a'b", "ping 'a'\\''b'"},
+        {ConsoleTool::Ping, "127.0.0.1; touch x", "ping '127.0.0.1;' 'touch' 'x'"},
+        {ConsoleTool::Ping, "a\tb", "ping 'a' 'b'"},
+        {ConsoleTool::Ping, "\"a b\"", "ping '\"a' 'b\"'"},
+        {ConsoleTool::Ping, "", "ping"},
+        {ConsoleTool::Trace, "127.0.0.1 -d", " tracert '127.0.0.1' '-d'"},
+        {ConsoleTool::IpConfiguration, "ignored", "ipconfig /all"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandText(c.tool, QString::fromUtf8(c.typed)), QString::fromUtf8(c.text)) << c.typed;
+}
+
+TEST(ConsoleCommands, LineEndsAcrossBlocks)
+{
+    EXPECT_EQ(ConvertLineEnds(QStringLiteral("a\r\nb\r\n")), QStringLiteral("a\r\nb\r\n"));
+    EXPECT_EQ(ConvertLineEnds(QStringLiteral("a\nb\n")), QStringLiteral("a\r\nb\r\n"));
+    EXPECT_EQ(ConvertLineEnds(QStringLiteral("a\rb")), QStringLiteral("ab"));
+    // A CR LF split between two blocks is one break.
+    EXPECT_EQ(ConvertLineEnds(QStringLiteral("a\r")) + ConvertLineEnds(QStringLiteral("\nb")),
+              QStringLiteral("a\r\nb"));
+}
+
+using test::EnvScope;
+
+class ConsolePages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        form.Controls().ReadOutput1->SetToolsDirectory(QStringLiteral(QUORVANE_BUILD_DIR "/libexec"));
+    }
+
+    // An interpreter of ours: writes the command text it got to `record`,
+    // then runs it with a `ping` first on PATH that only prints its arguments.
+    QByteArray RecordingInterpreter()
+    {
+        const QString fake = dir.filePath(QStringLiteral("fakebin"));
+        QDir().mkpath(fake);
+        WriteScript(fake + QStringLiteral("/ping"), "#!/bin/sh\nprintf 'ping got:'; printf ' [%s]' \"$@\"; echo\n");
+        const QString interpreter = dir.filePath(QStringLiteral("interpreter"));
+        WriteScript(interpreter,
+                    QStringLiteral("#!/bin/sh\nprintf '%s' \"$2\" > '%1'\nPATH='%2':$PATH exec /bin/sh -c \"$2\"\n")
+                        .arg(RecordFile(), fake)
+                        .toUtf8());
+        return interpreter.toUtf8();
+    }
+    QString RecordFile() const { return dir.filePath(QStringLiteral("record")); }
+    QString Recorded() const
+    {
+        QFile f(RecordFile());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<none>");
+    }
+    static void WriteScript(const QString& path, const QByteArray& body)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(body);
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QTemporaryDir dir;
+    Form1 form;
+    const Form1Controls& c = form.Controls();
+};
+
+TEST_F(ConsolePages, InterpreterGetsTheQuotedText)
+{
+    EnvScope comspec("ComSpec", RecordingInterpreter());
+    const struct {
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {"127.0.0.1", "ping '127.0.0.1'"},
+        {"127.0.0.1 -n 2", "ping '127.0.0.1' '-n' '2'"},
+        {"a'b", "ping 'a'\\''b'"},
+    };
+    for (const auto& t : cases) {
+        c.txtCommand->setText(QString::fromUtf8(t.typed));
+        form.PingClick();
+        EXPECT_EQ(Recorded(), QString::fromUtf8(t.text));
+    }
+    c.txtCommand->setText(QStringLiteral("127.0.0.1 -n 2"));
+    form.PingClick();
+    EXPECT_EQ(c.txtOutput->Text(), QStringLiteral("ping got: [127.0.0.1] [-n] [2]\r\n"));
+    c.Text6->setText(QStringLiteral("127.0.0.1 -d"));
+    form.TraceClick();
+    EXPECT_EQ(Recorded(), QStringLiteral(" tracert '127.0.0.1' '-d'"));
+    emit c.styleButton2->Click();
+    EXPECT_EQ(Recorded(), QStringLiteral("ipconfig /all"));
+}
+
+// Enter clicks the page's button only while the button is enabled.
+TEST_F(ConsolePages, EnterInTheAddressBoxClicksTheEnabledButton)
+{
+    EnvScope comspec("ComSpec", RecordingInterpreter());
+    c.Text6->setText(QStringLiteral("127.0.0.1"));
+    form.ApplyEnablingRule();
+    c.txtCommand->setText(QStringLiteral("127.0.0.1"));  // cmdExecute still disabled from the tick
+    emit c.txtCommand->returnPressed();
+    EXPECT_EQ(Recorded(), QStringLiteral("<none>"));
+    emit c.Text6->returnPressed();
+    EXPECT_EQ(Recorded(), QStringLiteral(" tracert '127.0.0.1'"));
+    c.txtCommand->clear();
+    form.ApplyEnablingRule();
+    c.txtCommand->setText(QStringLiteral("127.0.0.1"));
+    form.ApplyEnablingRule();
+    emit c.txtCommand->returnPressed();
+    EXPECT_EQ(Recorded(), QStringLiteral("ping '127.0.0.1'"));
+}
+
+TEST_F(ConsolePages, NothingTypedStartsAnotherCommand)
+{
+    EnvScope comspec("ComSpec", RecordingInterpreter());
+    const QString marker = dir.filePath(QStringLiteral("marker"));
+    for (const QString& typed : {QStringLiteral("127.0.0.1; touch %1"), QStringLiteral("127.0.0.1 | touch %1"),
+                                 QStringLiteral("127.0.0.1 && touch %1"), QStringLiteral("$(touch %1)"),
+                                 QStringLiteral("`touch %1`"), QStringLiteral("127.0.0.1\ntouch %1")}) {
+        c.txtCommand->setText(typed.arg(marker));
+        form.PingClick();
+        EXPECT_FALSE(QFile::exists(marker)) << typed.toStdString();
+        EXPECT_TRUE(c.txtOutput->Text().startsWith(QStringLiteral("ping got:"))) << typed.toStdString();
+    }
+}
+
+// A tiny interpreter whose output the test chooses: it runs the text itself.
+TEST_F(ConsolePages, BlocksReachAllThreeBoxesWithTheirLineEnds)
+{
+    EnvScope comspec("ComSpec", "/bin/sh");
+    const QString script = dir.filePath(QStringLiteral("ipconfig"));
+    // Our own "ipconfig": a CR LF split by a pause, a lone CR, LF-only lines.
+    WriteScript(script, "#!/bin/sh\nprintf 'a\\r'; sleep 0.2; printf '\\nb\\rc\\nd\\n'\n");
+    form.Controls().ReadOutput1->SetToolsDirectory(dir.path());
+    form.show();  // all pages stacked and shown: every box has a screen
+    c.Text5->Append(QStringLiteral("old\r\n"));
+    form.DetectIpSettingsClick();
+    for (OutputBox* box : c.OutputBoxes()) {
+        EXPECT_EQ(box->Text(), QStringLiteral("a\r\nbc\r\nd\r\n"));
+        EXPECT_EQ(box->ScreenText(), QStringLiteral("a\nbc\nd\n"));
+    }
+}
+
+TEST_F(ConsolePages, EachToolEndToEnd)
+{
+    EnvScope comspec("ComSpec", "/bin/sh");
+    form.DetectIpSettingsClick();
+    EXPECT_TRUE(c.Text5->Text().contains(QStringLiteral("127.0.0.1"))) << c.Text5->Text().toStdString();
+    c.txtCommand->setText(QStringLiteral("127.0.0.1 -n 1"));
+    form.PingClick();
+    EXPECT_TRUE(c.txtOutput->Text().contains(QStringLiteral("Reply from 127.0.0.1")))
+        << c.txtOutput->Text().toStdString();
+    EXPECT_EQ(c.Text7->Text(), c.txtOutput->Text());
+    c.Text6->setText(QStringLiteral("127.0.0.1"));
+    form.TraceClick();
+    EXPECT_TRUE(c.Text7->Text().contains(QStringLiteral("127.0.0.1"))) << c.Text7->Text().toStdString();
+    EXPECT_TRUE(c.Text7->Text().endsWith(QStringLiteral("\r\n")));
+}
+
+TEST_F(ConsolePages, SecondClickAndPageSwitchDuringARun)
+{
+    EnvScope comspec("ComSpec", "/bin/sh");
+    const QString script = dir.filePath(QStringLiteral("ping"));
+    WriteScript(script, "#!/bin/sh\necho one; sleep 0.2; echo two; sleep 0.2; echo three\n");
+    form.Controls().ReadOutput1->SetToolsDirectory(dir.path());
+    int chunks = 0;
+    QObject::connect(c.ReadOutput1, &ReadOutput::GotChunk, &form, [&](QString& chunk, bool&) {
+        if (chunk.isEmpty() || ++chunks != 1)
+            return;
+        // Inside the run: the IP configuration button is refused, its box
+        // tells why; then a page switch empties every box.
+        form.DetectIpSettingsClick();
+        EXPECT_TRUE(c.Text5->Text().endsWith(QStringLiteral("Currently processing a command!\r\n")))
+            << c.Text5->Text().toStdString();
+        EXPECT_EQ(c.Text5->Text().count(QStringLiteral("\r\n")), 1);
+        form.ShowPage(Page::Trace);
+    });
+    c.txtCommand->setText(QStringLiteral("x"));
+    form.PingClick();
+    // The first block came before the switch (this handler ran after the
+    // form's); what followed the switch is in every box.
+    for (OutputBox* box : c.OutputBoxes())
+        EXPECT_EQ(box->Text(), QStringLiteral("two\r\nthree\r\n"));
+}
+
+TEST_F(ConsolePages, FailedRunIsToldInThePageBox)
+{
+    EnvScope comspec("ComSpec", QByteArray(QUORVANE_BUILD_DIR "/no/such/interpreter"));
+    c.Text6->setText(QStringLiteral("127.0.0.1"));
+    form.TraceClick();
+    EXPECT_FALSE(c.Text7->Text().isEmpty());
+    EXPECT_EQ(c.Text7->Text().count(QStringLiteral("\r\n")), 1);
+    EXPECT_TRUE(c.Text7->Text().endsWith(QStringLiteral("\r\n")));
+    EXPECT_TRUE(c.txtOutput->Text().isEmpty());
+}
+
+TEST_F(ConsolePages, EscStopsAPingOnItsPage)
+{
+    EnvScope comspec("ComSpec", "/bin/sh");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.ShowPage(Page::Ping);
+    bool escSent = false;
+    QObject::connect(c.ReadOutput1, &ReadOutput::GotChunk, &form, [&](QString& chunk, bool&) {
+        if (!escSent && chunk.contains(QStringLiteral("Reply"))) {
+            escSent = true;
+            QTest::keyClick(&form, Qt::Key_Escape);
+        }
+    });
+    // Should Esc not stop it, this does, and the test fails instead of hanging.
+    bool rescued = false;
+    QTimer::singleShot(20000, &form, [&] {
+        rescued = c.ReadOutput1->IsBusy();
+        c.ReadOutput1->Stop();
+    });
+    c.txtCommand->setText(QStringLiteral("-t 127.0.0.1"));
+    form.PingClick();  // returns only when the run was stopped
+    EXPECT_TRUE(escSent);
+    EXPECT_FALSE(rescued);
+    EXPECT_TRUE(c.txtOutput->Text().contains(QStringLiteral("Reply from 127.0.0.1")));
+    EXPECT_FALSE(c.ReadOutput1->IsBusy());
+}
+
+TEST_F(ConsolePages, ClosingTheWindowDuringARunStopsIt)
+{
+    EnvScope comspec("ComSpec", "/bin/sh");
+    form.show();
+    form.ShowPage(Page::Ping);
+    bool closed = false;
+    QObject::connect(c.ReadOutput1, &ReadOutput::GotChunk, &form, [&](QString& chunk, bool&) {
+        if (!closed && chunk.contains(QStringLiteral("Reply"))) {
+            closed = true;
+            form.close();
+        }
+    });
+    bool rescued = false;
+    QTimer::singleShot(20000, &form, [&] {
+        rescued = c.ReadOutput1->IsBusy();
+        c.ReadOutput1->Stop();
+    });
+    c.txtCommand->setText(QStringLiteral("-t 127.0.0.1"));
+    form.PingClick();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(rescued);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(c.ReadOutput1->IsBusy());
+    EXPECT_TRUE(runner_test::OwnChildren().empty());
+}
+
+TEST_F(ConsolePages, OutputBoxFollowsTheEndOnlyWhenThere)
+{
+    form.show();
+    form.ShowPage(Page::Ping);
+    OutputBox* box = c.txtOutput;
+    QString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += QStringLiteral("line %1\r\n").arg(i);
+    box->Append(lines);
+    box->Flush();
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    box->Append(QStringLiteral("more\r\n"));
+    box->Flush();
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    bar->setValue(10);  // the user scrolled up
+    box->Append(lines);
+    box->Flush();
+    EXPECT_EQ(bar->value(), 10);
+    EXPECT_GT(bar->maximum(), 10);
+}
+
+}  // namespace
+}  // namespace quorvane
