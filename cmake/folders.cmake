@@ -50,19 +50,19 @@ function(quorvane_program name)
   _quorvane_record(${name} program "${F_USES}" "${F_SOURCES}")
 endfunction()
 
-# quorvane_tests(TESTS a_test.cpp ... USES ... [LIBS ...] [LABELS ...] [DEPENDS ...] [NO_QT])
+# quorvane_tests(TESTS a_test.cpp ... USES ... [HELPERS b.cpp ...] [LIBS ...] [LABELS ...] [DEPENDS ...] [NO_QT])
 # One GoogleTest program per file, named after its folder below tests/ and the
 # file (tests/app/window/splash_test.cpp -> app_window_splash_test, its cases
 # app/window/Splash.*), so names never clash across folders. Tests with a
 # QApplication run on the offscreen platform (tests/support/test_main.cpp).
 function(quorvane_tests)
-  cmake_parse_arguments(T "NO_QT" "" "TESTS;USES;LIBS;LABELS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "NO_QT" "" "TESTS;USES;HELPERS;LIBS;LABELS;DEPENDS" ${ARGN})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix ${folder})
   foreach(file ${T_TESTS})
     get_filename_component(stem ${file} NAME_WE)
     set(name ${prefix}_${stem})
-    add_executable(${name} ${file})
+    add_executable(${name} ${file} ${T_HELPERS})
     if(T_NO_QT)
       target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${T_USES} ${T_LIBS})
     else()
@@ -80,7 +80,7 @@ function(quorvane_tests)
     endif()
     gtest_discover_tests(${name} TEST_PREFIX "${folder}/" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES ${props})
-    _quorvane_record(${name} test "${T_USES}" "${file}")
+    _quorvane_record(${name} test "${T_USES}" "${file};${T_HELPERS}")
   endforeach()
 endfunction()
 
