@@ -1,5 +1,7 @@
-// Where the keys go: at start, after clicks on things that cannot take the
-// focus, and Enter in each box. Keys are sent as the keyboard sends them.
+// Where the keys and clicks go: at start, after clicks on things that cannot
+// take the focus, Enter in each box, and the GPS and locator buttons clicked.
+// Keys and clicks are sent as the keyboard and the mouse send them.
+#include "app/map/map_picture.h"
 #include "app/window/form1.h"
 #include "app/window/form_widgets.h"
 #include "controls/button/style_button.h"
@@ -123,6 +125,26 @@ TEST(Keyboard, EnterInEachBoxClicksItsPagesButton)
         for (const auto& connection : counted)
             QObject::disconnect(connection);
     }
+}
+
+// The coordinates typed, the GPS button clicked: the crosshair moves there.
+// An address typed, the locator's button clicked: an answer or a message.
+TEST(Clicks, GpsAndLocatorButtonsAnswer)
+{
+    Form1 form;
+    const Form1Controls& c = form.Controls();
+    ASSERT_NO_FATAL_FAILURE(ShowActive(form));
+    QTest::keyClicks(c.Text1, QStringLiteral("45S"));
+    QTest::keyClicks(c.Text2, QStringLiteral("90E"));
+    QTest::mouseClick(c.styleButton1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(c.Picture1->Line4X(), 540);
+    EXPECT_EQ(c.Picture1->Line3Y(), 270);
+
+    QTest::mouseClick(c.Label3, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyClicks(c.Text3, QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(c.Text4->text().isEmpty() && c.locatorMessage->text().isEmpty());
+    QTest::mouseClick(c.styleButton4, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_FALSE(c.Text4->text().isEmpty() && c.locatorMessage->text().isEmpty());
 }
 
 }  // namespace
