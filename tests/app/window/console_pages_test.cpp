@@ -193,7 +193,8 @@ TEST_F(ConsolePages, ButtonsOfTheEmptyBoxesGoOffAtStart)
     } cases[] = {{c.Label4, c.cmdExecute}, {c.Label5, c.styleButton3}};
     for (const auto& t : cases) {
         QTest::mouseClick(t.hotArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QTRY_VERIFY(!t.button->Enabled());
+        // QTRY_ macros report to QTest, not to GoogleTest: wait, then check.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !t.button->Enabled(); }));
         QTest::mouseClick(t.button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         EXPECT_EQ(Recorded(), QStringLiteral("<none>"));
     }
@@ -303,8 +304,9 @@ TEST_F(ConsolePages, EachBoxAfterTwoClickedRunsOnEachPage)
         if (t.box)
             QTest::keyClicks(t.box, QStringLiteral("127.0.0.1"));
         for (int run = 0; run < 2; ++run) {
+            // The run ends inside the click.
             QTest::mouseClick(t.button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-            QTRY_VERIFY(!c.ReadOutput1->IsBusy());
+            EXPECT_FALSE(c.ReadOutput1->IsBusy());
         }
         EXPECT_EQ(c.Text5->Text(), t.text5);
         EXPECT_EQ(c.Text7->Text(), t.text7);
@@ -357,11 +359,11 @@ TEST_F(ConsolePages, EscStopsARunOnTheTraceAndPingPagesOnly)
                 return;
             if (++replies == 1) {
                 QTest::mouseClick(t.firstPage, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-                QTest::keyClick(nullptr, Qt::Key_Escape);
+                QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);  // to the focus
             } else {
                 ++repliesAfterFirstEsc;
                 QTest::mouseClick(t.stopPage, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-                QTest::keyClick(nullptr, Qt::Key_Escape);
+                QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);  // to the focus
                 stopEscSent = true;
             }
         });
