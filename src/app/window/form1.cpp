@@ -39,8 +39,10 @@ Form1::Form1(const FormData& formData, QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     setWindowIcon(pictures::WindowIcon());
     setFont(SansFont(false));
-    // The window itself takes the focus when a page switch hides the focused control.
-    setFocusPolicy(Qt::ClickFocus);
+    // No click focus: a click on a label, the band or a frame leaves the focus
+    // in the box the person was typing into. A page switch that hides the
+    // focused control still gives the window the focus (ShowPage).
+    setFocusPolicy(Qt::NoFocus);
 
     c_.ReadOutput1 = new ReadOutput(this);
     BuildPages(formData);
@@ -58,6 +60,12 @@ Form1::Form1(const FormData& formData, QWidget* parent)
     c_.Timer1->setInterval(100);
     connect(c_.Timer1, &QTimer::timeout, this, [this] { AtEventBoundary([this] { ApplyEnablingRule(); }); });
     c_.Timer1->start();
+    // Typed or pasted text enables its button at once, so an Enter right
+    // after it does not meet a button the next tick would have enabled.
+    for (QLineEdit* watched : {c_.txtCommand, c_.Text6})
+        connect(watched, &QLineEdit::textChanged, this, [this] { AtEventBoundary([this] { ApplyEnablingRule(); }); });
+    // Keys typed before the first click go to the page in front.
+    c_.Text1->setFocus(Qt::OtherFocusReason);
 }
 
 Form1::~Form1() = default;

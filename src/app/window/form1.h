@@ -44,8 +44,9 @@ public:
     // Handlers, public for the tests; each runs inside an event boundary
     // when Qt calls it.
     void ShowPage(Page page);
-    // Timer1: each button governed by an address box is enabled while the box
-    // holds text (a blank counts). Enabled is written only when it changes.
+    // Timer1, and a change of a watched box's text: each button governed by an
+    // address box is enabled while the box holds text (a blank counts).
+    // Enabled is written only when it changes.
     void ApplyEnablingRule();
     // "Track Co-Ordinates With GPS".
     void TrackCoordinatesClick();

@@ -20,9 +20,12 @@ public:
 signals:
     // Once, after the splash first painted its picture.
     void Painted();
+    // When it is being closed, by its timer or before (the window manager's close).
+    void Closing();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPixmap picture_;
@@ -35,7 +38,8 @@ OneShotTimer QtOneShotTimer();
 
 inline constexpr std::chrono::milliseconds kSplashTime{3000};
 
-// Centres `window` on its screen.
+// Centres `window` on its screen: from its own size at once, and again
+// with its frame once a window manager has put one around it.
 void CentreOnScreen(QWidget* window);
 
 // Builds the main window; null when it cannot be built (the builder says why).
@@ -44,8 +48,9 @@ using MainBuilder = std::function<QWidget*()>;
 // Shows a new splash centred and starts its time. The main window is built
 // only once the splash is on the screen (or when the time is up, if the splash
 // never painted), so the person sees the program at once; it stays hidden
-// until the timer fires, then shows and the splash goes. Returns the splash
-// (it deletes itself; at once when the builder returns null).
+// until the timer fires, then shows and the splash goes; closing the splash
+// before its time shows the main window at once. Returns the splash (it
+// deletes itself; at once when the builder returns null).
 Splash* ShowSplashThenMain(MainBuilder buildMain, const OneShotTimer& timer = QtOneShotTimer());
 
 }  // namespace quorvane

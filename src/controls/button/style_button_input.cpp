@@ -42,6 +42,15 @@ bool IsHostKey(int qtKey)
     return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || qtKey == Qt::Key_Escape;
 }
 
+// Back, forward and the other extra buttons belong to the window system
+// (history, paging): they neither press nor click the button.
+constexpr Qt::MouseButtons kActingButtons = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
+
+bool Acts(const QMouseEvent* event)
+{
+    return (kActingButtons & event->button()) != 0;
+}
+
 struct MouseArgs {
     MouseArgs(const QMouseEvent* event, Qt::MouseButtons buttons)
         : button(MouseButtonFromQt(buttons)), shift(ShiftStateFromQt(event->modifiers())),
@@ -106,9 +115,11 @@ void StyleButton::RaisePress(int16_t button, int16_t shift, float x, float y)
 
 void StyleButton::mousePressEvent(QMouseEvent* event)
 {
+    if (!Acts(event))
+        return event->ignore();
     AtEventBoundary([&] {
         // The first button of a gesture is the one whose release can click.
-        if (event->buttons() == event->button()) {
+        if ((event->buttons() & kActingButtons) == event->button()) {
             clickButton_ = event->button();
             afterDoubleClick_ = false;
         }
@@ -119,6 +130,8 @@ void StyleButton::mousePressEvent(QMouseEvent* event)
 
 void StyleButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (!Acts(event))
+        return event->ignore();
     AtEventBoundary([&] {
         // It takes the place of the second press, so its release clicks nothing.
         clickButton_ = event->button();
@@ -142,6 +155,8 @@ void StyleButton::mouseMoveEvent(QMouseEvent* event)
 
 void StyleButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!Acts(event))
+        return event->ignore();
     AtEventBoundary([&] {
         const bool ending = event->button() == clickButton_;
         const bool click = ending && !afterDoubleClick_ && Contains(event->position().toPoint());
@@ -186,7 +201,12 @@ void StyleButton::RaiseClick(bool force)
     Redraw(kLookUp, force);
     // The host's handler may take long; the up look shows before it starts.
     repaint();
+    QPointer<StyleButton> self(this);
     emit Click();
+    // A modal window opened by the handler took the leave event while the
+    // pointer was still here; where the pointer went meanwhile, no other came.
+    if (self && awaitingMouseOut_ && !IsMouseOver())
+        EndHover();
 }
 
 // --- Keys ------------------------------------------------------------------------------

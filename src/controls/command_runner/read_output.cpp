@@ -93,9 +93,12 @@ void ReadOutput::RunCommand(const QString& text)
         return;
     }
     run_->notifier = std::make_unique<QSocketNotifier>(run_->process.ReadFd(), QSocketNotifier::Read);
-    // Enabled only around the wait in the read loop: a handler that runs a modal dialog or a
-    // nested event loop must not be woken again and again by output it does not read.
+    // Enabled only around the wait in the read loop, and off at its first wake: a menu or
+    // dialog that the person opens during the wait runs its own event loop, which would
+    // otherwise be woken again and again by output that nobody reads until it closes.
     run_->notifier->setEnabled(false);
+    connect(run_->notifier.get(), &QSocketNotifier::activated, run_->notifier.get(),
+            [n = run_->notifier.get()] { n->setEnabled(false); });
     run_->grace.setSingleShot(true);
     connect(&run_->grace, &QTimer::timeout, &run_->grace, [r = run_.get()] {
         AtEventBoundary([r] {

@@ -100,7 +100,8 @@ TEST(OutputBox, ScreenCatchesUpWhileTheTextIsExactAtOnce)
     EXPECT_EQ(box->Text(), text);
     EXPECT_TRUE(box->HasPending());
     EXPECT_EQ(box->ScreenText(), "");
-    QTRY_VERIFY(!box->HasPending());  // the refresh comes by itself
+    // The refresh comes by itself (QTRY_ macros report to QTest, not to GoogleTest).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->HasPending(); }));
     EXPECT_EQ(box->ScreenText(), QString(text).remove(u'\r'));
     EXPECT_EQ(box->verticalScrollBar()->value(), box->verticalScrollBar()->maximum());
     EXPECT_GT(box->verticalScrollBar()->maximum(), 2900);

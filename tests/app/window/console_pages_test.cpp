@@ -10,6 +10,8 @@
 #include "tests/support/runner_fixture.h"
 #include "tests/support/scopes.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -82,6 +84,13 @@ protected:
         return interpreter.toUtf8();
     }
     QString RecordFile() const { return dir.filePath(QStringLiteral("record")); }
+    // Focus and keys need the window shown and active.
+    void ShowActive()
+    {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
     QString Recorded() const
     {
         QFile f(RecordFile());
@@ -126,23 +135,69 @@ TEST_F(ConsolePages, InterpreterGetsTheQuotedText)
     EXPECT_EQ(Recorded(), QStringLiteral("ipconfig /all"));
 }
 
-// Enter clicks the page's button only while the button is enabled.
-TEST_F(ConsolePages, EnterInTheAddressBoxClicksTheEnabledButton)
+// Enter straight after typing or pasting clicks the page's button the way its
+// access key would; with the box emptied, the button is off and Enter runs
+// nothing. No wait between the last key and Enter.
+TEST_F(ConsolePages, EnterRightAfterTypingOrPastingClicksThePagesButton)
 {
     EnvScope comspec("ComSpec", RecordingInterpreter());
-    c.Text6->setText(QStringLiteral("127.0.0.1"));
-    form.ApplyEnablingRule();
-    c.txtCommand->setText(QStringLiteral("127.0.0.1"));  // cmdExecute still disabled from the tick
-    emit c.txtCommand->returnPressed();
-    EXPECT_EQ(Recorded(), QStringLiteral("<none>"));
-    emit c.Text6->returnPressed();
-    EXPECT_EQ(Recorded(), QStringLiteral(" tracert '127.0.0.1'"));
-    c.txtCommand->clear();
-    form.ApplyEnablingRule();
-    c.txtCommand->setText(QStringLiteral("127.0.0.1"));
-    form.ApplyEnablingRule();
-    emit c.txtCommand->returnPressed();
-    EXPECT_EQ(Recorded(), QStringLiteral("ping '127.0.0.1'"));
+    ShowActive();
+    int mouseEvents = 0;
+    for (StyleButton* button : {c.cmdExecute, c.styleButton3}) {
+        QObject::connect(button, &StyleButton::MouseDown, [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
+        QObject::connect(button, &StyleButton::MouseUp, [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
+    }
+    const struct {
+        const char* name;
+        QWidget* hotArea;
+        QLineEdit* box;
+        bool paste;
+        const char* text;
+        const char* recorded;
+    } cases[] = {
+        {"typed on the Ping page", c.Label4, c.txtCommand, false, "127.0.0.1", "ping '127.0.0.1'"},
+        {"pasted on the Ping page", c.Label4, c.txtCommand, true, "127.0.0.2 -n 1", "ping '127.0.0.2' '-n' '1'"},
+        {"typed on the Trace page", c.Label5, c.Text6, false, "127.0.0.3", " tracert '127.0.0.3'"},
+        {"pasted on the Trace page", c.Label5, c.Text6, true, "127.0.0.4 -d", " tracert '127.0.0.4' '-d'"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        QTest::mouseClick(t.hotArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseClick(t.box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::keyClick(t.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(t.box, Qt::Key_Backspace);
+        QFile::remove(RecordFile());
+        QTest::keyClick(t.box, Qt::Key_Return);
+        EXPECT_EQ(Recorded(), QStringLiteral("<none>")) << "Enter in the emptied box";
+        if (t.paste) {
+            QApplication::clipboard()->setText(QString::fromLatin1(t.text));
+            QTest::keyClick(t.box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(t.box, QString::fromLatin1(t.text));
+        }
+        QTest::keyClick(t.box, Qt::Key_Return);
+        EXPECT_EQ(Recorded(), QString::fromLatin1(t.recorded));
+    }
+    EXPECT_EQ(mouseEvents, 0);
+}
+
+// Before anything is typed, Timer1's first tick turns off the buttons of the
+// empty boxes: a click on them then runs nothing.
+TEST_F(ConsolePages, ButtonsOfTheEmptyBoxesGoOffAtStart)
+{
+    EnvScope comspec("ComSpec", RecordingInterpreter());
+    ShowActive();
+    const struct {
+        QWidget* hotArea;
+        StyleButton* button;
+    } cases[] = {{c.Label4, c.cmdExecute}, {c.Label5, c.styleButton3}};
+    for (const auto& t : cases) {
+        QTest::mouseClick(t.hotArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        // QTRY_ macros report to QTest, not to GoogleTest: wait, then check.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !t.button->Enabled(); }));
+        QTest::mouseClick(t.button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        EXPECT_EQ(Recorded(), QStringLiteral("<none>"));
+    }
 }
 
 TEST_F(ConsolePages, NothingTypedStartsAnotherCommand)
@@ -218,6 +273,56 @@ TEST_F(ConsolePages, SecondClickAndPageSwitchDuringARun)
         EXPECT_EQ(box->Text(), QStringLiteral("two\r\nthree\r\n"));
 }
 
+// Clicked as a person clicks, each page's button runs its tool, and the
+// runner's events reach the boxes: Starting empties the Ping and Trace boxes,
+// each block goes to all three, a failure is one line in the page's box.
+// Two runs in a row on one page show what each step does to each box.
+TEST_F(ConsolePages, EachBoxAfterTwoClickedRunsOnEachPage)
+{
+    EnvScope comspec("ComSpec", "/bin/sh");
+    for (const char* tool : {"ipconfig", "tracert", "ping"})
+        WriteScript(dir.filePath(QString::fromLatin1(tool)), QByteArray("#!/bin/sh\necho ") + tool + "\n");
+    c.ReadOutput1->SetToolsDirectory(dir.path());
+    ShowActive();
+    const QString ip = QStringLiteral("ipconfig\r\n"), trace = QStringLiteral("tracert\r\n"),
+                  ping = QStringLiteral("ping\r\n");
+    const struct {
+        const char* name;
+        QWidget* hotArea;
+        QLineEdit* box;  // typed into first, when the page has one
+        StyleButton* button;
+        QString text5, text7, txtOutput;  // after the second run
+    } cases[] = {
+        // The IP page's own box is emptied by its click, not by Starting.
+        {"IP Configuration", c.Label3, nullptr, c.styleButton2, ip, ip, ip},
+        {"Trace", c.Label5, c.Text6, c.styleButton3, trace + trace, trace, trace},
+        {"Ping", c.Label4, c.txtCommand, c.cmdExecute, ping + ping, ping, ping},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        QTest::mouseClick(t.hotArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        if (t.box)
+            QTest::keyClicks(t.box, QStringLiteral("127.0.0.1"));
+        for (int run = 0; run < 2; ++run) {
+            // The run ends inside the click.
+            QTest::mouseClick(t.button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            EXPECT_FALSE(c.ReadOutput1->IsBusy());
+        }
+        EXPECT_EQ(c.Text5->Text(), t.text5);
+        EXPECT_EQ(c.Text7->Text(), t.text7);
+        EXPECT_EQ(c.txtOutput->Text(), t.txtOutput);
+    }
+
+    // A run that cannot start: its one line in the page's box only.
+    EnvScope broken("ComSpec", QByteArray(QUORVANE_BUILD_DIR "/no/such/interpreter"));
+    QTest::mouseClick(c.Label5, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(c.styleButton3, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(c.Text7->Text().count(QStringLiteral("\r\n")), 1);
+    EXPECT_FALSE(c.Text7->Text().contains(QStringLiteral("tracert")));
+    EXPECT_TRUE(c.txtOutput->Text().isEmpty());
+    EXPECT_TRUE(c.Text5->Text().isEmpty());
+}
+
 TEST_F(ConsolePages, FailedRunIsToldInThePageBox)
 {
     EnvScope comspec("ComSpec", QByteArray(QUORVANE_BUILD_DIR "/no/such/interpreter"));
@@ -229,32 +334,59 @@ TEST_F(ConsolePages, FailedRunIsToldInThePageBox)
     EXPECT_TRUE(c.txtOutput->Text().isEmpty());
 }
 
-TEST_F(ConsolePages, EscStopsAPingOnItsPage)
+// Esc stops a run while the Trace or the Ping page is in front, and not while
+// another page is: the pages are switched and Esc pressed during the run, as
+// a person does it.
+TEST_F(ConsolePages, EscStopsARunOnTheTraceAndPingPagesOnly)
 {
     EnvScope comspec("ComSpec", "/bin/sh");
-    form.show();
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.ShowPage(Page::Ping);
-    bool escSent = false;
-    QObject::connect(c.ReadOutput1, &ReadOutput::GotChunk, &form, [&](QString& chunk, bool&) {
-        if (!escSent && chunk.contains(QStringLiteral("Reply"))) {
-            escSent = true;
-            QTest::keyClick(&form, Qt::Key_Escape);
-        }
-    });
-    // Should Esc not stop it, this does, and the test fails instead of hanging.
-    bool rescued = false;
-    QTimer::singleShot(20000, &form, [&] {
-        rescued = c.ReadOutput1->IsBusy();
-        c.ReadOutput1->Stop();
-    });
-    c.txtCommand->setText(QStringLiteral("-t 127.0.0.1"));
-    form.PingClick();  // returns only when the run was stopped
-    EXPECT_TRUE(escSent);
-    EXPECT_FALSE(rescued);
-    EXPECT_TRUE(c.txtOutput->Text().contains(QStringLiteral("Reply from 127.0.0.1")));
-    EXPECT_FALSE(c.ReadOutput1->IsBusy());
+    ShowActive();
+    const struct {
+        const char* name;
+        QWidget* firstPage;  // Esc there must not stop the run
+        QWidget* stopPage;
+    } cases[] = {
+        {"Esc on the GPS page, then on the Trace page", c.Label10, c.Label5},
+        {"Esc on the IP Configuration page, then on the Ping page", c.Label3, c.Label4},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        int replies = 0;
+        int repliesAfterFirstEsc = 0;
+        bool stopEscSent = false;
+        const auto watch = QObject::connect(c.ReadOutput1, &ReadOutput::GotChunk, &form, [&](QString& chunk, bool&) {
+            if (!chunk.contains(QStringLiteral("Reply")) || stopEscSent)
+                return;
+            if (++replies == 1) {
+                QTest::mouseClick(t.firstPage, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+                QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);  // to the focus
+            } else {
+                ++repliesAfterFirstEsc;
+                QTest::mouseClick(t.stopPage, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+                QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);  // to the focus
+                stopEscSent = true;
+            }
+        });
+        // Should Esc not stop it, this does, and the test fails instead of hanging.
+        bool rescued = false;
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, &form, [&] {
+            rescued = c.ReadOutput1->IsBusy();
+            c.ReadOutput1->Stop();
+        });
+        rescue.start(20000);
+        QTest::mouseClick(c.Label4, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        c.txtCommand->clear();
+        QTest::keyClicks(c.txtCommand, QStringLiteral("-t 127.0.0.1"));
+        // Returns only when the run was stopped.
+        QTest::mouseClick(c.cmdExecute, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QObject::disconnect(watch);
+        EXPECT_EQ(repliesAfterFirstEsc, 1) << "the first Esc stopped the run";
+        EXPECT_TRUE(stopEscSent);
+        EXPECT_FALSE(rescued);
+        EXPECT_FALSE(c.ReadOutput1->IsBusy());
+    }
 }
 
 TEST_F(ConsolePages, ClosingTheWindowDuringARunStopsIt)

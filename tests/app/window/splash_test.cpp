@@ -6,6 +6,7 @@
 #include "app/window/form1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -84,17 +85,23 @@ TEST(StartUp, SplashFirstThenMainBuiltHiddenThenShownOnce)
     EXPECT_TRUE(clock.pending.empty());
 }
 
-TEST(StartUp, TimeUpBeforeTheBuildRanBuildsAndShowsOnce)
-{
+// A start whose main window is a plain widget, its builds counted, on the recorded clock.
+struct CountedStart {
     QWidget main;
     int builds = 0;
     RecordedTimer clock;
     QPointer<Splash> splash = ShowSplashThenMain(
-        [&]() -> QWidget* {
+        [this]() -> QWidget* {
             ++builds;
             return &main;
         },
         clock.Timer());
+};
+
+TEST(StartUp, TimeUpBeforeTheBuildRanBuildsAndShowsOnce)
+{
+    CountedStart start;
+    auto& [main, builds, clock, splash] = start;
     clock.FireAll();
     EXPECT_EQ(builds, 1);
     EXPECT_TRUE(main.isVisible());
@@ -113,6 +120,33 @@ TEST(StartUp, MainThatCannotBeBuiltTakesTheSplashWithIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(splash);
     EXPECT_TRUE(clock.pending.empty() || !clock.pending[0].first);  // its timer went with it
+}
+
+// The window manager's close request (its close button, Alt+F4) before the
+// time is up, sent the way the platform delivers it: the main window shows at
+// once, whether or not it was built yet, and only once.
+TEST(StartUp, ClosingTheSplashEarlyShowsTheMainWindowAtOnce)
+{
+    for (const bool paintedFirst : {true, false}) {
+        SCOPED_TRACE(paintedFirst ? "after the splash painted" : "before the splash painted");
+        CountedStart start;
+        auto& [main, builds, clock, splash] = start;
+        if (paintedFirst)
+            LetSplashPaint(splash);
+        ASSERT_TRUE(splash && splash->windowHandle());
+
+        QCloseEvent request;
+        QApplication::sendEvent(splash->windowHandle(), &request);
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_EQ(builds, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(splash);
+        // The time's end has nothing left to do.
+        main.hide();
+        clock.FireAll();
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_EQ(builds, 1);
+    }
 }
 
 TEST(StartUp, SplashCentredOnTheScreen)

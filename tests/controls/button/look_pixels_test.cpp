@@ -75,11 +75,6 @@ struct Rig {
         return r;
     }
     QFontMetrics Metrics() const { return QFontMetrics(Out().Font(), DpiReference()); }
-    int UnderlineRow() const
-    {
-        const QFontMetrics m = Metrics();
-        return m.ascent() + std::max(0, m.underlinePos() - 1);
-    }
 
     PaletteScope palette{TestPalette()};
     RecordingSite site{QStringLiteral("styleButton1")};
@@ -168,18 +163,43 @@ TEST_P(MainWindowButton, LookCaptionUnderlineAndPicture)
         EXPECT_EQ(Hex(rig.At(px.x, px.y)), Hex(px.colour)) << px.name << " at (" << px.x << ", " << px.y << ")";
 
     // The caption: its ink lies in the caption rectangle (moved when
-    // pressed), and the access key G is underlined from its left edge.
-    const CaptionLayout& lay = rig.St().layout;
+    // pressed).
+    const CaptionLayout lay = rig.St().layout;
     const Rect ink = rig.Ink(row.ink);
     const int dx = row.inkShift;
     EXPECT_GE(ink.left, lay.captionRect.left + dx);
     EXPECT_GE(ink.top, lay.captionRect.top + dx);
     EXPECT_LE(ink.right, lay.captionRect.right + dx);
     EXPECT_LE(ink.bottom, lay.captionRect.bottom + dx);
-    const int underline = lay.captionRect.top + dx + rig.UnderlineRow();
-    const int gWidth = rig.Metrics().horizontalAdvance(QLatin1Char('G'));
-    for (int x = 0; x < gWidth - 1; ++x)
-        EXPECT_EQ(Hex(rig.At(lay.captionRect.left + dx + x, underline)), Hex(row.ink)) << "underline column " << x;
+
+    // The access key G is underlined: against the same caption without the
+    // key, only a run under the G differs, in the caption's colour, below the
+    // baseline and inside the line.
+    const Surface keyed = rig.Out();
+    rig.button->SetCaption(QStringLiteral("Go"));
+    rig.Paint(row.state);
+    const QFontMetrics m = rig.Metrics();
+    const int lineTop = lay.captionRect.top + dx;
+    const int gLeft = lay.captionRect.left + dx;
+    Rect underline{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    int differing = 0;
+    for (int y = 0; y < keyed.Height(); ++y)
+        for (int x = 0; x < keyed.Width(); ++x)
+            if (keyed.GetPixel(x, y) != rig.At(x, y)) {
+                ++differing;
+                EXPECT_EQ(Hex(keyed.GetPixel(x, y)), Hex(row.ink)) << "underline pixel (" << x << ", " << y << ")";
+                underline = Rect{std::min(underline.left, x), std::min(underline.top, y),
+                                 std::max(underline.right, x + 1), std::max(underline.bottom, y + 1)};
+            }
+    ASSERT_GT(differing, 0) << "no underline";
+    EXPECT_EQ(differing, underline.Width() * underline.Height()) << "a solid bar";
+    EXPECT_EQ(underline.left, gLeft);
+    const int gWidth = m.horizontalAdvance(QLatin1Char('G'));
+    EXPECT_GE(underline.right, gLeft + gWidth - 1) << "under the whole G";
+    EXPECT_LE(underline.right, gLeft + gWidth + 1) << "not under the o";
+    EXPECT_LE(underline.Height(), 2);
+    EXPECT_GE(underline.top, lineTop + m.ascent()) << "below the baseline";
+    EXPECT_LE(underline.bottom, lineTop + m.height()) << "inside the line";
 
     // The picture left of the caption, its mask pixel see-through.
     const int px = lay.picX + row.pictureShift, py = lay.picY + row.pictureShift;

@@ -1,6 +1,5 @@
 // The button's own part of every repaint: when it refuses, what it writes
 // around the look, and what it hands the look.
-#include "controls/button/paint/color_math.h"
 #include "controls/button/style_button.h"
 #include "recording_renderer.h"
 #include "tests/support/qt_printers.h"
@@ -119,7 +118,8 @@ TEST(StyleButtonRedraw, CustomColorsHoverPaintsFromBackOverAndPutsBackColorBack)
     ASSERT_EQ(rig.log->atPaint.size(), 1u);
     EXPECT_EQ(rig.log->atPaint[0].props.backColor, 0x204060u);
     EXPECT_EQ(rig.log->atPaint[0].colors.faceColor, 0x204060u);
-    EXPECT_EQ(rig.log->atPaint[0].colors.shadowColor, ShiftColor(0x204060, -64, false, false));
+    // 0x204060 darkened by 64 a channel, each stopping at 0.
+    EXPECT_EQ(rig.log->atPaint[0].colors.shadowColor, 0x000020u);
     EXPECT_EQ(rig.button->DrawingSurface().GetPixel(1, 1), 0x204060u) << "the face is filled in the hover colour";
     EXPECT_EQ(rig.button->BackColor(), 0x808080u);
     EXPECT_EQ(rig.St().colors.faceColor, 0x808080u);
@@ -194,7 +194,14 @@ TEST(StyleButtonRedraw, ShadedPanelDefaultKeepsABoldFontBold)
 
 TEST(StyleButtonRedraw, PressedRoundedBevelHandsThePressedFaceAndEndsAtTheStylesValue)
 {
-    for (bool soft : {false, true}) {
+    // The shadow of 0x808080 darkened by 16 more: 0x808080 - 64 - 16; a soft
+    // bevel halves both, 0x808080 - 32 - 8.
+    const struct {
+        bool soft;
+        ColorValue pressedFace;
+    } cases[] = {{false, 0x303030}, {true, 0x585858}};
+    for (const auto& [soft, pressedFace] : cases) {
+        SCOPED_TRACE(soft ? "soft" : "hard");
         Rig rig;
         rig.button->SetButtonType(ButtonType::RoundedBevel);
         rig.button->SetColorScheme(ColorScheme::CustomColors);
@@ -204,7 +211,7 @@ TEST(StyleButtonRedraw, PressedRoundedBevelHandsThePressedFaceAndEndsAtTheStyles
         rig.Clear();
         StyleButtonProbe::Redraw(*rig.button, 2, true);
         ASSERT_EQ(rig.log->atPaint.size(), 1u);
-        EXPECT_EQ(rig.log->atPaint[0].colors.brightFaceColor, ShiftColor(derived.shadowColor, -16, false, soft));
+        EXPECT_EQ(rig.log->atPaint[0].colors.brightFaceColor, pressedFace);
         EXPECT_EQ(rig.St().colors, derived) << "brightFaceColor ends where SetColors puts it";
         StyleButtonProbe::Redraw(*rig.button, 0, true);
         EXPECT_EQ(rig.log->atPaint[1].colors.brightFaceColor, derived.brightFaceColor) << "up: unchanged";

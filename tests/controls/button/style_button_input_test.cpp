@@ -5,8 +5,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 
@@ -87,6 +90,27 @@ TEST(StyleButtonInput, MouseSequences)
          },
          L({"MouseDown 1 0 10 10", "Paint(down)", "MouseMove 1 0 130 80", "Paint(up)", "Paint(up)", "MouseOut",
             "MouseUp 1 0 130 80"})},
+        // Back and forward belong to the window system: no event, no look, no gesture.
+        {"side buttons alone: nothing", RestInside,
+         [](InputRig& r) {
+             r.Click(InputRig::kInside, Qt::BackButton);
+             r.Click(InputRig::kInside, Qt::ForwardButton);
+         },
+         QStringList()},
+        {"left click while a side button is held: the left click alone", RestInside,
+         [](InputRig& r) {
+             r.Press(InputRig::kInside, Qt::BackButton);
+             r.Click(InputRig::kInside);
+             r.Release(InputRig::kInside, Qt::BackButton);
+         },
+         click},
+        {"side button pressed and released inside a left click: the left click alone", RestInside,
+         [](InputRig& r) {
+             r.Press(InputRig::kInside);
+             r.Click(InputRig::kInside, Qt::ForwardButton);
+             r.Release(InputRig::kInside);
+         },
+         click},
         {"double click: a second press at 0,0 and no second Click", RestInside,
          [](InputRig& r) { QTest::mouseDClick(r.Win(), Qt::LeftButton, {}, InputRig::kInside); },
          click + L({"MouseDown 1 0 0 0", "Paint(down)", "MouseUp 1 0 10 10", "Paint(up)"})},
@@ -144,6 +168,88 @@ TEST(StyleButtonInput, HoverSequences)
             // the held move ended the hover look; the next free move brings it back
             "MouseMove 0 0 10 10", "Paint(up)", "MouseOver"})},
     });
+}
+
+// A modal window opened from Click takes the pointer's events: Qt tells the
+// button the pointer left while it is still over it, and nothing more. The
+// button looks again when the handler returns.
+TEST(StyleButtonInput, ModalWindowFromClickEndsTheHoverWhenThePointerWentMeanwhile)
+{
+    const QStringList click =
+        L({"MouseDown 1 0 10 10", "Paint(down)", "MouseUp 1 0 10 10", "Paint(up)", "Paint(up)", "Click"});
+    const struct {
+        const char* name;
+        QPoint pointerAtClose;
+        QStringList expected;
+    } cases[] = {
+        // The first repaint after Click is the focus leaving for the dialog.
+        {"pointer moved away", InputRig::kOutside, click + L({"Paint(up)", "Paint(up)", "MouseOut"})},
+        {"pointer still over it", InputRig::kInside2, click + L({"Paint(up)"})},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        InputRig r;
+        ASSERT_TRUE(r.exposed);
+        RestInside(r);
+        bool dialogShown = false;
+        QObject::connect(r.button, &StyleButton::Click, r.button, [&] {
+            QDialog dialog(&r.window);
+            dialog.setModal(true);
+            QTimer::singleShot(0, &dialog, [&] {
+                dialogShown = dialog.isVisible();
+                r.Point(t.pointerAtClose);
+                dialog.reject();
+            });
+            dialog.exec();
+        });
+        r.Calls().clear();
+        r.Click(InputRig::kInside);
+        EXPECT_TRUE(dialogShown);
+        EXPECT_EQ(r.Calls(), t.expected);
+    }
+}
+
+// A Click handler may take long (a whole trace): the up look is on the
+// screen before it starts, whichever way the click came.
+TEST(StyleButtonInput, TheUpLookReachesTheScreenBeforeClick)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    const struct {
+        const char* name;
+        Step click;
+    } cases[] = {
+        {"mouse", [](InputRig& r) { r.Click(InputRig::kInside); }},
+        {"space", [](InputRig& r) { QTest::keyClick(r.button, Qt::Key_Space); }},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        InputRig r;
+        ASSERT_TRUE(r.exposed);
+        RestInside(r);
+        QCoreApplication::processEvents();
+        PaintCounter counter;
+        r.button->installEventFilter(&counter);
+        QStringList drawnAtClick;
+        int paintsAtClick = -1;
+        QObject::connect(r.button, &StyleButton::Click, r.button, [&] {
+            paintsAtClick = counter.paints;
+            drawnAtClick = r.Calls();
+        });
+        r.Calls().clear();
+        t.click(r);
+        ASSERT_FALSE(drawnAtClick.isEmpty());
+        // The last look drawn before Click is the up look, and a paint of the
+        // widget followed it.
+        EXPECT_EQ(drawnAtClick.filter(QStringLiteral("Paint(")).last(), QStringLiteral("Paint(up)"));
+        EXPECT_GE(paintsAtClick, 1);
+    }
 }
 
 TEST(StyleButtonInput, KeySequences)

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -50,6 +52,25 @@ void ExpectRunShape(const Recorder& rec)
     EXPECT_TRUE(ev[ev.size() - 2].text.isEmpty());
     EXPECT_EQ(ev.back().kind, Event::Complete);
 }
+
+// Counts the activations of notifiers on a pipe (the runner's, not whatever
+// else the platform watches) while `counting` is set.
+struct PipeWakeCounter : QObject {
+    PipeWakeCounter() { qApp->installEventFilter(this); }
+    ~PipeWakeCounter() override { qApp->removeEventFilter(this); }
+    bool counting = false;
+    int activations = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!counting || event->type() != QEvent::SockAct)
+            return false;
+        struct stat st {};
+        if (const auto* n = qobject_cast<QSocketNotifier*>(watched);
+            n && fstat(static_cast<int>(n->socket()), &st) == 0 && S_ISFIFO(st.st_mode))
+            ++activations;
+        return false;
+    }
+};
 
 QList<int> ChunkSizes(const Recorder& rec)
 {
@@ -454,22 +475,7 @@ TEST_F(ReadOutputTest, ANestedEventLoopInAHandlerIsNotWokenByPendingOutput)
 {
     // Counts the pipe notifier's activations while a handler runs a nested loop for 300 ms
     // with output waiting in the pipe. An enabled notifier would fire again and again.
-    struct ActivationCounter : QObject {
-        bool counting = false;
-        int activations = 0;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (!counting || event->type() != QEvent::SockAct)
-                return false;
-            // Only notifiers on a pipe: the runner's, not whatever else the platform watches.
-            struct stat st {};
-            if (const auto* n = qobject_cast<QSocketNotifier*>(watched);
-                n && fstat(static_cast<int>(n->socket()), &st) == 0 && S_ISFIFO(st.st_mode))
-                ++activations;
-            return false;
-        }
-    } counter;
-    qApp->installEventFilter(&counter);
+    PipeWakeCounter counter;
 
     ReadOutput runner;
     Recorder rec(runner);
@@ -486,11 +492,65 @@ TEST_F(ReadOutputTest, ANestedEventLoopInAHandlerIsNotWokenByPendingOutput)
     });
     runner.SetCommand(QStringLiteral("echo a; sleep 0.05; echo b"));
     runner.ProcessCommand();
-    qApp->removeEventFilter(&counter);
 
     ASSERT_TRUE(nested);
     EXPECT_EQ(rec.Output(), QStringLiteral("a\nb\n"));
     EXPECT_EQ(counter.activations, 0);
+}
+
+// A person opens a menu while the runner waits for the pipe: the menu's own event loop runs
+// inside the wait. The output that arrives meanwhile stays in the pipe (one wake, not one per
+// turn of the menu's loop) and reaches the host, all of it, once the menu is closed.
+TEST_F(ReadOutputTest, AMenuOpenedDuringTheWaitWakesItOnceAndLosesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray gate = QFile::encodeName(dir.filePath(QStringLiteral("gate")));
+    const QString written = dir.filePath(QStringLiteral("written"));
+    ASSERT_EQ(mkfifo(gate.constData(), 0600), 0);
+
+    PipeWakeCounter counter;
+    ReadOutput runner;
+    Recorder rec(runner);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copy"));
+    int turnsWithOutputWaiting = 0;
+    QTimer turns;
+    turns.setInterval(1);
+    QObject::connect(&turns, &QTimer::timeout, &menu, [&] {
+        // Some turns of the menu's loop with the rest of the output in the pipe, then close.
+        if (QFileInfo::exists(written) && ++turnsWithOutputWaiting == 20)
+            menu.close();
+    });
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&] {
+        counter.counting = true;
+        // Opening and closing the gate lets the child write the rest.
+        const int fd = open(gate.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0)
+            close(fd);
+        turns.start();
+    });
+    bool menuShown = false;
+    QObject::connect(&runner, &ReadOutput::GotChunk, &runner, [&](QString& text, bool&) {
+        if (menuShown || text != QStringLiteral("one\n"))
+            return;
+        menuShown = true;
+        // Fires while the runner sleeps in its wait for more output.
+        QTimer::singleShot(0, &menu, [&] {
+            menu.exec(QPoint(10, 10));
+            counter.counting = false;
+            turns.stop();
+        });
+    });
+    runner.SetCommand(QStringLiteral("echo one; read x < '%1'; echo two; echo three; : > '%2'")
+                          .arg(QFile::decodeName(gate), written));
+    runner.ProcessCommand();
+
+    ASSERT_TRUE(menuShown);
+    EXPECT_EQ(turnsWithOutputWaiting, 20);
+    EXPECT_LE(counter.activations, 1);
+    EXPECT_EQ(rec.Output(), QStringLiteral("one\ntwo\nthree\n"));
+    ExpectRunShape(rec);
 }
 
 enum class DeleteAt { Starting, GotChunk, TimerWhileWaiting, HostInGotChunk, Complete };

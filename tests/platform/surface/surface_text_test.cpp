@@ -280,7 +280,11 @@ TEST(SurfaceText, KeptInkGivesThePaintersPixels)
         s.SetFont(c.font);
         s.SetTextColor(kInk);
         s.DrawText(c.text, c.r, c.flags);
-        s.DrawText(c.text, c.r, c.flags);  // the second draw takes the kept ink
+        const QImage firstDraw = s.Image();
+        // Wiped first, so that the kept ink alone makes the second draw's pixels.
+        s.FillRect(s.Bounds(), Rgb(10, 120, 200));
+        ASSERT_TRUE(PixelsOf(s, kInk).empty());
+        s.DrawText(c.text, c.r, c.flags);
 
         QImage expected = Surface(200, 60, Rgb(10, 120, 200)).Image();
         const TextBlock block = TextLayoutCache::Layout(c.text, s.Font(), c.r.Width(), c.flags, DpiReference());
@@ -295,7 +299,8 @@ TEST(SurfaceText, KeptInkGivesThePaintersPixels)
             }
         }
         ASSERT_EQ(s.Image().size(), expected.size());
-        EXPECT_TRUE(s.Image() == expected);
+        EXPECT_TRUE(firstDraw == expected) << "the first draw";
+        EXPECT_TRUE(s.Image() == expected) << "the draw from the kept ink";
         EXPECT_GT(PixelsOf(s, kInk).size(), 10u);
     }
 }

@@ -3,6 +3,8 @@
 #include "caption_fixture.h"
 #include "tests/support/qt_printers.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -156,7 +158,11 @@ TEST(CalcTextRects, WrapsAtWordsAndAWordWiderThanTheButtonWidensTheRectangle)
     EXPECT_LT(l.captionRect.left, 0);
 }
 
-TEST(CalcTextRects, BadInputGivesDefinedRectangles)
+// Input no form would hold still follows the rules, worked out as in the
+// table above (picture left, measured from x = pic + 1 at the width the
+// button leaves): a word wider than the button widens the rectangle, a
+// picture larger than the button pushes the caption past its right edge.
+TEST(CalcTextRects, BadInputFollowsTheSameRules)
 {
     struct Row {
         const char* name;
@@ -171,15 +177,27 @@ TEST(CalcTextRects, BadInputGivesDefinedRectangles)
         {"huge picture", QStringLiteral("Go"), 100, 30, INT32_MAX / 2},
     };
     for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
         ButtonState s = ButtonWith(r.caption, r.w, r.h);
         s.layout.picWidth = s.layout.picHeight = r.pic;
         if (r.pic)
             s.props.pictureNormal = SolidPicture(4, 4, 0xFF0000FF);
         const CaptionLayout l = CalcTextRects(s, CaptionFont());
-        EXPECT_GE(l.captionWidth, 0) << r.name;
-        EXPECT_GE(l.captionHeight, 0) << r.name;
-        EXPECT_EQ(l.captionCalcRect, l.captionRect.Offset(1, 1)) << r.name;
+        const int left = r.pic + 1;
+        const TextSize t = Measured(r.caption, std::max(1, r.w - left - 2));
+        const Rect measure{left, 1, left + t.width, 1 + t.height};
+        const Rect placed = measure.Offset((r.w - measure.right) / 2, (r.h - measure.bottom) / 2);
+        EXPECT_EQ(l.captionWidth, t.width);
+        EXPECT_EQ(l.captionHeight, t.height);
+        EXPECT_EQ(l.captionRect, placed);
+        EXPECT_EQ(l.captionCalcRect, placed.Offset(1, 1));
+        if (r.pic)
+            EXPECT_EQ(l.picX, placed.left - r.pic - 4);
     }
-    ButtonState amp = ButtonWith(QStringLiteral("&"));
-    EXPECT_EQ(CalcTextRects(amp, CaptionFont()).captionWidth, 0) << "a lone ampersand shows nothing";
+    // What those measures are, so that the rows above say something.
+    EXPECT_EQ(Measured(QStringLiteral("&")).width, 0) << "a lone ampersand shows nothing";
+    EXPECT_GT(Measured(QString(10000, QLatin1Char('x')), 97).width, 97 * 100) << "one word, not cut";
+    const TextSize words = Measured(QStringLiteral("ab ").repeated(3333), 97);
+    EXPECT_LE(words.width, 97);
+    EXPECT_GT(words.height, 100 * Measured(QStringLiteral("ab")).height) << "wrapped";
 }

@@ -233,21 +233,43 @@ TEST(DrawCaption, AWordWiderThanTheButtonIsDrawnAcrossItsWidenedRectangle)
     EXPECT_EQ(inked.right, 60) << "ink up to the surface's right edge";
 }
 
-TEST(DrawCaption, BadCaptionsStayOnTheSurface)
+// Captions no form would hold, on a 40 x 12 button: nothing to show leaves
+// the face as it was in every state; one word far wider than the button is
+// centred on it and cut at both edges; thousands of short words wrap inside
+// the measuring width (1 to 39) however tall the block grows.
+TEST(DrawCaption, BadCaptionsAreCutAtTheSurface)
 {
-    for (const QString& caption :
-         {QStringLiteral("&"), QString(10000, QLatin1Char('m')), QStringLiteral("go ").repeated(3334), QString()}) {
+    for (const QString& caption : {QString(), QStringLiteral("&")}) {
         ButtonState s = ButtonWith(caption, 40, 12);
         s.props.specialEffect = SpecialEffect::Embossed;
         s.layout = CalcTextRects(s, CaptionFont());
-        Surface got = Face(40, 12);
-        for (int32_t state = 0; state <= 7; ++state)
+        for (int32_t state = 0; state <= 7; ++state) {
+            Surface got = Face(40, 12);
             DrawCaption(got, s, s.layout, state);
-        EXPECT_EQ(got.Width(), 40);
+            EXPECT_TRUE(SameImage(got, Face(40, 12))) << "'" << caption.toStdString() << "' state " << state;
+        }
     }
-    ButtonState amp = ButtonWith(QStringLiteral("&"));
-    amp.layout = CalcTextRects(amp, CaptionFont());
-    Surface got = Face(100, 30);
-    DrawCaption(got, amp, amp.layout, kCaptionNormal);
-    EXPECT_TRUE(SameImage(got, Face(100, 30))) << "a lone ampersand shows nothing";
+    const struct {
+        const char* name;
+        QString caption;
+        Rect inkWithin;  // the ink's bounds lie inside
+        Rect inkCovers;  // and reach at least this far
+    } rows[] = {
+        {"one wide word", QString(10000, QLatin1Char('m')), Rect{0, 0, 40, 12}, Rect{0, 5, 40, 6}},
+        {"many words", QStringLiteral("go ").repeated(3334), Rect{1, 0, 39, 12}, Rect{10, 5, 30, 6}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ButtonState s = ButtonWith(r.caption, 40, 12);
+        s.layout = CalcTextRects(s, CaptionFont());
+        Surface got = Face(40, 12);
+        DrawCaption(got, s, s.layout, kCaptionNormal);
+        const Rect inked = BoundsOf(PixelsOf(got, 0x000001));
+        EXPECT_GE(inked.left, r.inkWithin.left);
+        EXPECT_LE(inked.right, r.inkWithin.right);
+        EXPECT_LE(inked.left, r.inkCovers.left);
+        EXPECT_GE(inked.right, r.inkCovers.right);
+        EXPECT_LE(inked.top, r.inkCovers.top);
+        EXPECT_GE(inked.bottom, r.inkCovers.bottom);
+    }
 }

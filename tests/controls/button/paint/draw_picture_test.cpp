@@ -184,7 +184,11 @@ TEST(CalcPicSize, FromHimetricWithNothingForNoPicture)
     EXPECT_EQ(CalcPicSize(SolidPicture(1, 1, 0xFF000000, PictureType::Icon)), (PictureSize{1, 1}));
 }
 
-TEST(DrawPicture, LargerThanTheButtonStaysOnTheSurface)
+// A 40 x 40 picture from (-14, -14) covers the whole 12 x 12 button: every
+// pixel is the picture's, pressed (one pixel down and right) too; disabled,
+// every pixel is the one silhouette colour. Cut at all four edges, nothing
+// of the face shows and nothing is drawn past the surface.
+TEST(DrawPicture, LargerThanTheButtonCoversItCutAtEveryEdge)
 {
     ButtonState s = PictureButton(ButtonType::DoubleBevel);
     s.props.pictureNormal = SolidPicture(40, 40, 0xFF00FF00);
@@ -192,11 +196,14 @@ TEST(DrawPicture, LargerThanTheButtonStaysOnTheSurface)
     s.layout.picX = s.layout.picY = -14;
     s.props.specialEffect = SpecialEffect::Engraved;
     for (uint8_t mode : {kPictureUp, kPictureDown, kPictureDisabled}) {
-        const Map m = Drawn(s, mode);
-        for (auto& [p, c] : m) {
-            EXPECT_GE(p.first, 0);
-            EXPECT_LT(p.first, 12);
-        }
-        EXPECT_FALSE(m.empty()) << int(mode);
+        SCOPED_TRACE(int(mode));
+        Surface surface = Face(12, 12, kFace);
+        DrawPicture(surface, s, mode, 0);
+        const ColorValue corner = surface.GetPixel(0, 0);
+        EXPECT_EQ(PixelsNot(surface, corner).size(), 0u) << "one colour over the whole button";
+        if (mode != kPictureDisabled)
+            EXPECT_EQ(corner, 0x00FF00u);
+        else
+            EXPECT_NE(corner, 0x00FF00u) << "a silhouette, not the picture";
     }
 }
