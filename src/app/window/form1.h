@@ -54,9 +54,10 @@ public:
     void DetectIpSettingsClick();
     void TraceClick();
     void PingClick();
-    // "Locate This IP Address": country and code of the address in Text3, an
-    // IPv6 address when the text holds a colon; a special-purpose block by its
-    // name; the matched range in the frame's free strip.
+    // "Locate This IP Address": country and code for the text in Text3 by
+    // the locator page's rules (app/locator_page); a strict address's
+    // special-purpose block by its name; the matched range, or a database
+    // failure, in the frame's free strip.
     void LocateClick();
     // Esc: stops a running command while the Trace or Ping page is in front.
     void StopOnEscape();
