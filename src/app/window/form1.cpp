@@ -49,6 +49,7 @@ Form1::Form1(const FormData& formData, QWidget* parent)
     SetKeyboardOrder();
     ConnectHandlers();
     ConnectRunner();
+    CollectTracedOutput();
 
     // The load handler: the crosshair to the map's centre, the timer on.
     int16_t longitude = 0;

@@ -93,6 +93,9 @@ private:
     void OnStarting();
     void OnGotChunk(const QString& chunk, bool lastChunk);
     void OnComplete();
+    // The trace's output for its route, kept as it arrives: the Trace box
+    // is emptied by page switches and clicks while the trace runs.
+    void CollectTracedOutput();
     // Locates the finished trace's hops for the map.
     void KeepTracedRoute();
     void OnError(const QString& text);
@@ -103,6 +106,7 @@ private:
     Page frontPage_ = Page::Gps;
     OutputBox* errorBox_ = nullptr;  // the box of the run being started
     std::optional<ConsoleTool> runTool_;  // the tool of that run
+    QString tracedOutput_;  // of the running trace
     std::vector<route::LocatedHop> routeHops_;
 };
 
