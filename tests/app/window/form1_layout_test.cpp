@@ -74,8 +74,11 @@ TEST(Form1Layout, ControlsAtTheirPixels)
         {"txtOutput", c.txtOutput, {8, 72, 721, 345}},
         {"cmdExecute", c.cmdExecute, {8, 424, 721, 25}},
     };
-    for (const auto& t : cases)
-        EXPECT_EQ(t.w->geometry(), t.px) << t.name;
+    for (const auto& t : cases) {
+        // The hot areas lie in their page-tab list: where they are in the window counts.
+        const bool hotArea = qobject_cast<PageTabList*>(t.w->parentWidget());
+        EXPECT_EQ(hotArea ? QRect(t.w->mapTo(&form, QPoint()), t.w->size()) : t.w->geometry(), t.px) << t.name;
+    }
     EXPECT_EQ(c.Picture1->ScaleWidth(), 721);
     EXPECT_EQ(c.Picture1->ScaleHeight(), 360);
 }
