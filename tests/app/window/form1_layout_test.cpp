@@ -8,6 +8,7 @@
 #include "controls/button/style_button.h"
 #include "controls/group_frame/group_box.h"
 #include "platform/bag/persist_error.h"
+#include "tests/app/window/person_input.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -102,7 +103,9 @@ TEST(Form1Layout, FontsAndLooks)
     EXPECT_FALSE(c.Text3->isReadOnly());
     EXPECT_TRUE(c.Text3->alignment() & Qt::AlignHCenter);
     for (OutputBox* box : c.OutputBoxes()) {
-        EXPECT_TRUE(box->isReadOnly());
+        box->Append(QStringLiteral("output\r\n"));
+        test::TryTyping(box);
+        EXPECT_EQ(box->Text(), QStringLiteral("output\r\n")) << "an output box took typing";
         EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
     EXPECT_EQ(c.Label6->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
