@@ -19,7 +19,6 @@ bool Form1::HasRoute() const
 
 void Form1::ClearRoute()
 {
-    tracedOutput_.clear();
     routeHops_.clear();
     c_.Picture1->SetRoute({});
 }

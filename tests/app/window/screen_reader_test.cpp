@@ -5,6 +5,7 @@
 #include "app/map/map_picture.h"
 #include "app/output_box/output_box.h"
 #include "app/window/form1.h"
+#include "app/window/form_widgets.h"
 #include "controls/button/style_button.h"
 #include "controls/group_frame/group_box.h"
 #include "tests/app/window/person_input.h"
@@ -84,6 +85,13 @@ TEST_F(ScreenReader, EachEntryBoxIsLabelledByTheLabelBeforeIt)
         ASSERT_EQ(labelledBy.size(), 1);
         EXPECT_EQ(labelledBy.front().first->object(), label);
     }
+}
+
+// A drawn line is a separator to a reader, not a nameless part of the page.
+TEST_F(ScreenReader, DrawnLinesAreSeparators)
+{
+    for (LineWidget* line : {c.Line1, c.Line2, c.Line5, c.Line6, c.Line7, c.Line8, c.Line9})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Separator);
 }
 
 TEST_F(ScreenReader, PageTabsAreOneListInTheBandsOrderWithTheFrontPageSelected)
