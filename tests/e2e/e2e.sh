@@ -77,12 +77,26 @@ for hot in "428 gps" "368 gps" "488 gps" "548 ip" "496 ip" "600 trace" "688 trac
   until_ok 5 shows "$2" || fail "a click at x = $1 shows $(page), not $2"
 done
 step "hot areas show their pages (x = 600 shows Trace)"
+atspi() { "$py" "$here/atspi_text.py" "$@"; }
+# What a screen reader finds on each page: the page tabs first, the page in
+# front selected, every control named (box names from their labels).
+declare -A tab=([gps]="GPS Tracking System" [ip]="IP Configuration" [trace]="Trace Address" [ping]="Ping Address")
+declare -A named=([gps]='image "World Map"|text "Latitude:"|text "Longitude:"'
+                  [ip]='text "IP Settings"|text "IP Address:"|text "Country:"|text "Country Code"'
+                  [trace]='text "Address To Trace:"|text "Trace Output"'
+                  [ping]='text "Address To Ping:"|text "Ping Output"')
 for p in ip trace ping gps; do
   case $p in gps) click 428 44 ;; ip) click 548 44 ;; trace) click 640 44 ;; ping) click 736 44 ;; esac
   until_ok 5 shows $p || fail "page $p did not show"
   x11 shot "$ox" "$oy" 779 576 "$out/$p.png"
+  until_ok 5 atspi check "${tab[$p]}" || fail "a screen reader on the $p page: $(atspi check "${tab[$p]}")"
+  atspi tree > "$out/atspi-$p.txt" || fail "no window on the accessibility bus"
+  IFS='|' read -ra want <<< "${named[$p]}"
+  for w in "${want[@]}"; do
+    grep -qF "$w" "$out/atspi-$p.txt" || fail "a screen reader on the $p page finds no $w (tree in $out/atspi-$p.txt)"
+  done
 done
-step "screenshots in $out"
+step "screenshots in $out; each page named for a screen reader (atspi-*.txt)"
 
 # GPS: 45N 90W crosses on map column 180 and row 90 (map client at 34, 122).
 type_into 136 529 "45N"
@@ -93,7 +107,9 @@ crossed() {
   [ "$(pixel 44 212)" = FF0000 ] && [ "$(pixel 634 212)" = FF0000 ]
 }
 until_ok 5 crossed || fail "no crosshair on map column 180 and row 90 (pixels $(pixel 214 132) $(pixel 44 212))"
-step "45N 90W plotted on map column 180, row 90"
+said() { atspi tree | grep -qF 'image "World Map" (Crosshair at latitude 45° N, longitude 90° W.)'; }
+until_ok 5 said || fail "the map does not say what it shows: $(atspi tree | grep 'World Map')"
+step "45N 90W plotted on map column 180, row 90, and the map says so"
 
 # Ctrl+2 shows the IP Configuration page as its hot area does, and a screen
 # reader finds that hot area by its menu entry's name.

@@ -112,8 +112,8 @@ TEST(Locator, CountriesAndSpecialPurposeBlocks)
         {"192.168.1.1", {Special, "", "Private-Use", "192.168.0.0", "192.168.255.255"}},
         {"172.31.255.255", {Special, "", "Private-Use", "172.16.0.0", "172.31.255.255"}},
         {"127.0.0.1", {Special, "", "Loopback", "127.0.0.0", "127.255.255.255"}},
-        {"0.0.0.0", {Special, "", "\"This host on this network\"", "0.0.0.0", "0.0.0.0"}},
-        {"0.0.0.1", {Special, "", "\"This network\"", "0.0.0.1", "0.255.255.255"}},
+        {"0.0.0.0", {Special, "", "This host on this network", "0.0.0.0", "0.0.0.0"}},
+        {"0.0.0.1", {Special, "", "This network", "0.0.0.1", "0.255.255.255"}},
         // nested blocks: the most specific names the address
         {"192.0.0.1", {Special, "", "IPv4 Service Continuity Prefix", "192.0.0.0", "192.0.0.7"}},
         {"192.0.0.9", {Special, "", "Port Control Protocol Anycast", "192.0.0.9", "192.0.0.9"}},

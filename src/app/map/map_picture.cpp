@@ -3,10 +3,13 @@
 #include "app/map/route/draw_route.h"
 #include "app/resources/pictures.h"
 #include "platform/colors.h"
+#include "platform/widget/accessible_factory.h"
 
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace quorvane {
@@ -19,6 +22,31 @@ constexpr ColorValue kShape1Color = 0x00FFFFFF;
 constexpr int kShapeWidth = 5;
 constexpr int kShapeHeight = 9;
 
+QString Degrees(double value, QChar positive, QChar negative)
+{
+    const QString number = QString::number(std::abs(value), 'g', 6) + QChar(0x00B0);
+    return value == 0 ? number : QStringLiteral("%1 %2").arg(number, value > 0 ? positive : negative);
+}
+
+// What a screen reader says the map shows: the plotter's point back in
+// degrees (two pixels a degree; the map's edge columns as the plotter puts
+// them), and the route's countries in the order it reaches them.
+QString Description(int line4X, int line3Y, const route::RouteLayout& route)
+{
+    const double longitude = line4X == 1 ? -180 : (line4X - 360) / 2.0;
+    const double latitude = line3Y == 359 ? -90 : (180 - line3Y) / 2.0;
+    QString text = QStringLiteral("Crosshair at latitude %1, longitude %2.")
+                       .arg(Degrees(latitude, u'N', u'S'), Degrees(longitude, u'E', u'W'));
+    if (!route.markers.empty()) {
+        QStringList countries;
+        for (const route::RouteMarker& m : route.markers)
+            countries << QStringLiteral("%1 (%2 %3)")
+                             .arg(m.code, m.hops.size() == 1 ? QStringLiteral("hop") : QStringLiteral("hops"), m.label);
+        text += QStringLiteral(" Traced route: %1.").arg(countries.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
 }  // namespace
 
 MapPicture::MapPicture(QWidget* parent)
@@ -27,6 +55,8 @@ MapPicture::MapPicture(QWidget* parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(kClientWidth + 2 * kBorder, kClientHeight + 2 * kBorder);
+    InstallAccessible<MapPicture, RoleAccessible<QAccessible::Graphic>>();
+    setAccessibleName(QStringLiteral("World Map"));
     Render();
 }
 
@@ -73,6 +103,7 @@ void MapPicture::Render()
     const int side = std::min(kShapeWidth, kShapeHeight);
     client_.DrawEllipseOutline(Rect::FromSize(shape1Left_, shape1Top_ + (kShapeHeight - side) / 2, side, side),
                                kShape1Color, 1);
+    setAccessibleDescription(Description(line4X_, line3Y_, route_));
     update();
 }
 

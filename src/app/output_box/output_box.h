@@ -40,8 +40,6 @@ public:
     // Whether the screen still lags the text.
     bool HasPending() const { return shown_ < text_.Size(); }
 
-    // Nobody types into a tool's output.
-    bool isReadOnly() const { return true; }
     // The text on the screen with LF line ends, as a screen reader reads it.
     QString ScreenText() const;
     // The selection as positions in Text(); empty when both are equal.

@@ -14,6 +14,7 @@
 #include "locator/database_path.h"
 #include "locator/get_country_from_ip.h"
 #include "platform/event_boundary.h"
+#include "platform/widget/accessible_factory.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,6 +36,8 @@ Form1::Form1(const FormData& formData, QWidget* parent)
       background_(QString::fromLatin1(pictures::kBackground)), databasePath_(DefaultDatabasePath())
 {
     setWindowTitle(QStringLiteral("Quorvane"));
+    // A screen reader announces a window by its title; a plain widget would be a nameless filler.
+    InstallAccessible<Form1, RoleAccessible<QAccessible::Window>>();
     // The background picture is one column wider and 14 rows taller: cut off.
     setFixedSize(kClientWidth, kClientHeight);
     setWindowIcon(pictures::WindowIcon());
@@ -51,6 +54,7 @@ Form1::Form1(const FormData& formData, QWidget* parent)
     SetKeyboardOrder();
     ConnectHandlers();
     ConnectRunner();
+    CollectTracedOutput();
 
     // The load handler: the crosshair to the map's centre, the timer on.
     int16_t longitude = 0;
@@ -111,20 +115,25 @@ void Form1::TrackCoordinatesClick()
 
 void Form1::BuildHotAreas()
 {
+    // One list over the band's entries, first of all that a screen reader reads.
+    auto* list = new PageTabList(this);
+    list->setGeometry(TwipsToPixels(QRect(5520, 240, 11655 - 5520, 855)));
+    list->lower();
     // Named after the menu entries they lie over, which only the background picture shows.
-    const auto area = [this](QRect twips, Page page, const char* name, Qt::Key key) {
-        auto* w = new QWidget(this);
-        w->setGeometry(TwipsToPixels(twips));
+    const auto area = [this, list](QRect twips, Page page, const char* name, Qt::Key key) {
+        auto* w = new QWidget(list);
+        w->setGeometry(TwipsToPixels(twips).translated(-list->pos()));
         MakeClickable(
             w, QAccessible::PageTab, QString::fromLatin1(name), [this, page] { ShowPage(page); },
             QKeySequence(Qt::CTRL | key));
         return w;
     };
-    // Created bottom first: where Label3 and Label5 share x = 600, Label5 is on top.
-    c_.Label3 = area(QRect(7440, 240, 1575, 855), Page::IpConfiguration, "IP Configuration", Qt::Key_2);
-    c_.Label4 = area(QRect(10440, 240, 1215, 855), Page::Ping, "Ping Address", Qt::Key_4);
-    c_.Label5 = area(QRect(9000, 240, 1335, 855), Page::Trace, "Trace Address", Qt::Key_3);
+    // In the band's order, which also puts Label5 over Label3 where they share x = 600.
     c_.Label10 = area(QRect(5520, 240, 1815, 855), Page::Gps, "GPS Tracking System", Qt::Key_1);
+    c_.Label3 = area(QRect(7440, 240, 1575, 855), Page::IpConfiguration, "IP Configuration", Qt::Key_2);
+    c_.Label5 = area(QRect(9000, 240, 1335, 855), Page::Trace, "Trace Address", Qt::Key_3);
+    c_.Label4 = area(QRect(10440, 240, 1215, 855), Page::Ping, "Ping Address", Qt::Key_4);
+    MarkCurrentPage(c_, frontPage_);
 }
 
 void Form1::SetKeyboardOrder()

@@ -55,9 +55,10 @@ public:
     void DetectIpSettingsClick();
     void TraceClick();
     void PingClick();
-    // "Locate This IP Address": country and code of the address in Text3, an
-    // IPv6 address when the text holds a colon; a special-purpose block by its
-    // name; the matched range in the frame's free strip.
+    // "Locate This IP Address": country and code for the text in Text3 by
+    // the locator page's rules (app/locator_page); a strict address's
+    // special-purpose block by its name; the matched range, or a database
+    // failure, in the frame's free strip.
     void LocateClick();
     // Esc: stops a running command while the Trace or Ping page is in front.
     void StopOnEscape();
@@ -93,6 +94,9 @@ private:
     void OnStarting();
     void OnGotChunk(const QString& chunk, bool lastChunk);
     void OnComplete();
+    // The trace's output for its route, kept as it arrives: the Trace box
+    // is emptied by page switches and clicks while the trace runs.
+    void CollectTracedOutput();
     // Locates the finished trace's hops for the map.
     void KeepTracedRoute();
     void OnError(const QString& text);
@@ -103,6 +107,7 @@ private:
     Page frontPage_ = Page::Gps;
     OutputBox* errorBox_ = nullptr;  // the box of the run being started
     std::optional<ConsoleTool> runTool_;  // the tool of that run
+    QString tracedOutput_;  // of the running trace
     std::vector<route::LocatedHop> routeHops_;
 };
 

@@ -26,7 +26,7 @@ struct Form1Controls {
     GroupBox* GroupBox2 = nullptr;  // Ping
     GroupBox* GroupBox5 = nullptr;  // the address locator, inside GroupBox6
 
-    // Hot areas over the menu band.
+    // Hot areas over the menu band, in its page-tab list.
     QWidget* Label10 = nullptr;  // GPS
     QWidget* Label3 = nullptr;  // IP Configuration
     QWidget* Label5 = nullptr;  // Trace

@@ -28,10 +28,12 @@ LineWidget* Line(QWidget* parent, int x1, int y1, int x2, int y2, ColorValue col
     return new LineWidget(parent, TwipsPoint(x1, y1), TwipsPoint(x2, y2), color);
 }
 
-OutputBox* MakeOutputBox(QWidget* parent, QRect twips)
+// Named for what it holds: no label on the page says that.
+OutputBox* MakeOutputBox(QWidget* parent, QRect twips, const QString& name)
 {
     auto* box = new OutputBox(parent);
     box->setGeometry(TwipsToPixels(twips));
+    box->setAccessibleName(name);
     return box;
 }
 
@@ -59,6 +61,9 @@ void Form1::BuildGpsPage(const FormData& formData)
     c_.Text1 = MakeTextBox(page, QRect(960, 6360, 1455, 285), true);
     c_.Text2 = MakeTextBox(page, QRect(3840, 6360, 1455, 285), true);
     c_.styleButton1 = LoadStyleButton(formData, QStringLiteral("styleButton1"), page, TwipsPoint(7680, 6360));
+    // A screen reader names each box by the label before it.
+    c_.Label6->setBuddy(c_.Text1);
+    c_.Label9->setBuddy(c_.Text2);
 }
 
 void Form1::BuildIpConfigurationPage(const FormData& formData)
@@ -68,7 +73,7 @@ void Form1::BuildIpConfigurationPage(const FormData& formData)
     c_.Line7 = Line(page, 120, 600, 10920, 600);
     c_.Label12 = MakeLabel(page, QStringLiteral("IP Address Tracking:"), QRect(120, 4680, 3135, 255), kBold);
     c_.Line6 = Line(page, 120, 4920, 10920, 4920);
-    c_.Text5 = MakeOutputBox(page, QRect(120, 720, 10815, 3255));
+    c_.Text5 = MakeOutputBox(page, QRect(120, 720, 10815, 3255), QStringLiteral("IP Settings"));
     c_.styleButton2 = LoadStyleButton(formData, QStringLiteral("styleButton2"), page, TwipsPoint(120, 4080));
 
     GroupBox* frame = c_.GroupBox5 = LoadGroupBox(formData, QStringLiteral("GroupBox5"), page, TwipsPoint(120, 5040));
@@ -90,6 +95,9 @@ void Form1::BuildIpConfigurationPage(const FormData& formData)
     c_.styleButton4 = LoadStyleButton(formData, QStringLiteral("styleButton4"), frame, TwipsPoint(120, 1080));
     c_.Text4 = MakeTextBox(frame, QRect(3000, 960, 2055, 375), false, Qt::AlignHCenter, true);
     c_.Text8 = MakeTextBox(frame, QRect(5160, 960, 735, 375), true, Qt::AlignHCenter, true);
+    c_.Label13->setBuddy(c_.Text3);
+    c_.Label14->setBuddy(c_.Text4);
+    c_.Text8->setAccessibleName(QStringLiteral("Country Code"));
 }
 
 void Form1::BuildTracePage(const FormData& formData)
@@ -101,8 +109,9 @@ void Form1::BuildTracePage(const FormData& formData)
     c_.Label19->setFont(VerdanaFont(true, 6.75));
     c_.Line1 = Line(page, 120, 600, 10920, 600);
     c_.Text6 = MakeTextBox(page, QRect(120, 720, 10815, 285), false);
-    c_.Text7 = MakeOutputBox(page, QRect(120, 1080, 10815, 5175));
+    c_.Text7 = MakeOutputBox(page, QRect(120, 1080, 10815, 5175), QStringLiteral("Trace Output"));
     c_.styleButton3 = LoadStyleButton(formData, QStringLiteral("styleButton3"), page, TwipsPoint(120, 6360));
+    c_.Label1Trace->setBuddy(c_.Text6);
 }
 
 void Form1::BuildPingPage(const FormData& formData)
@@ -111,8 +120,9 @@ void Form1::BuildPingPage(const FormData& formData)
     c_.Label1Ping = MakeLabel(page, QStringLiteral("Address To Ping:"), QRect(120, 360, 6015, 255), kBold);
     c_.Line2 = Line(page, 120, 600, 10920, 600);
     c_.txtCommand = MakeTextBox(page, QRect(120, 720, 10815, 285), false);
-    c_.txtOutput = MakeOutputBox(page, QRect(120, 1080, 10815, 5175));
+    c_.txtOutput = MakeOutputBox(page, QRect(120, 1080, 10815, 5175), QStringLiteral("Ping Output"));
     c_.cmdExecute = LoadStyleButton(formData, QStringLiteral("cmdExecute"), page, TwipsPoint(120, 6360));
+    c_.Label1Ping->setBuddy(c_.txtCommand);
 }
 
 }  // namespace quorvane

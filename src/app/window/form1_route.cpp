@@ -1,12 +1,14 @@
-// The traced route on the GPS page's map: locating a finished trace's hops,
-// showing them.
+// The traced route on the GPS page's map: a trace's output collected as it
+// arrives, its hops located when it ends, shown on request.
 #include "app/map/map_picture.h"
 #include "app/map/route/locate_hops.h"
-#include "app/output_box/output_box.h"
 #include "app/window/form1.h"
+#include "controls/command_runner/read_output.h"
 #include "locator/locator_error.h"
+#include "platform/event_boundary.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvane {
 
@@ -21,11 +23,21 @@ void Form1::ClearRoute()
     c_.Picture1->SetRoute({});
 }
 
+void Form1::CollectTracedOutput()
+{
+    connect(c_.ReadOutput1, &ReadOutput::GotChunk, this, [this](QString& chunk, bool&) {
+        AtEventBoundary([&] {
+            if (runTool_ == ConsoleTool::Trace)
+                tracedOutput_ += chunk;
+        });
+    });
+}
+
 void Form1::KeepTracedRoute()
 {
     routeHops_.clear();
     try {
-        routeHops_ = route::LocateTrace(c_.Text7->Text(), databasePath_);
+        routeHops_ = route::LocateTrace(std::exchange(tracedOutput_, QString()), databasePath_);
     } catch (const LocatorError&) {
         // No database to place the hops with: no route, as for a trace without answers.
     }
@@ -33,7 +45,7 @@ void Form1::KeepTracedRoute()
 
 void Form1::ShowRouteOnMap()
 {
-    // The switch empties the Trace box; the hops were copied when the trace ended.
+    // The switch empties the Trace box; the hops were located when the trace ended.
     ShowPage(Page::Gps);
     c_.Picture1->SetRoute(route::LayOutRoute(routeHops_));
 }

@@ -2,6 +2,7 @@
 
 #include "app/window/twips.h"
 #include "platform/bag/font_object.h"
+#include "platform/widget/accessible_factory.h"
 
 #include <QPainter>
 
@@ -26,6 +27,7 @@ LineWidget::LineWidget(QWidget* parent, QPoint from, QPoint to, ColorValue color
     else
         setGeometry(r.left(), r.top(), 1, r.height() - 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    InstallAccessible<LineWidget, RoleAccessible<QAccessible::Separator>>();
 }
 
 void LineWidget::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 #include "app/resources/pictures.h"
 #include "controls/group_frame/group_box.h"
 #include "platform/event_boundary.h"
+#include "platform/widget/accessible_factory.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -25,6 +26,17 @@ GroupBox* PageFrame(const Form1Controls& c, Page page)
     return c.GroupBox2;
 }
 
+QWidget* HotArea(const Form1Controls& c, Page page)
+{
+    switch (page) {
+    case Page::Gps: return c.Label10;
+    case Page::IpConfiguration: return c.Label3;
+    case Page::Trace: return c.Label5;
+    case Page::Ping: break;
+    }
+    return c.Label4;
+}
+
 void ShowPage(QWidget* window, const Form1Controls& c, Page page)
 {
     GroupBox* target = PageFrame(c, page);
@@ -44,6 +56,7 @@ void ShowPage(QWidget* window, const Form1Controls& c, Page page)
     }
     for (OutputBox* box : c.OutputBoxes())
         box->Clear();
+    MarkCurrentPage(c, page);
 }
 
 namespace {
@@ -57,6 +70,9 @@ public:
     QAccessible::Role Role() const { return role_; }
     const QKeySequence& Key() const { return key_; }
     void Click() const { AtEventBoundary(onClick_); }
+    // Read when a screen reader asks: Qt 6.4's bus bridge forwards no change of it.
+    bool Selected() const { return selected_; }
+    void SetSelected(bool selected) { selected_ = selected; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -81,6 +97,7 @@ private:
     std::function<void()> onClick_;
     QKeySequence key_;
     bool pressed_ = false;
+    bool selected_ = false;
 };
 
 ClickFilter* ClickFilterOf(QObject* object)
@@ -97,6 +114,16 @@ public:
     ClickableAccessible(QWidget* widget, const ClickFilter* filter)
         : QAccessibleWidget(widget, filter->Role()), filter_(filter)
     {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (filter_->Role() == QAccessible::PageTab) {
+            s.selectable = true;
+            s.selected = filter_->Selected();
+        }
+        return s;
+    }
 
     QStringList actionNames() const override { return QStringList{pressAction()} << QAccessibleWidget::actionNames(); }
 
@@ -136,6 +163,21 @@ void InstallClickableAccessibility()
 
 }  // namespace
 
+PageTabList::PageTabList(QWidget* parent) : QWidget(parent)
+{
+    InstallAccessible<PageTabList, RoleAccessible<QAccessible::PageTabList>>();
+    setAccessibleName(QStringLiteral("Pages"));
+}
+
+void MarkCurrentPage(const Form1Controls& c, Page page)
+{
+    for (Page each : {Page::Gps, Page::IpConfiguration, Page::Trace, Page::Ping}) {
+        QWidget* area = HotArea(c, each);
+        if (ClickFilter* filter = area ? ClickFilterOf(area) : nullptr)
+            filter->SetSelected(each == page);
+    }
+}
+
 void MakeClickable(QWidget* widget, QAccessible::Role role, const QString& name, std::function<void()> onClick,
                    const QKeySequence& key)
 {
@@ -150,6 +192,7 @@ void MakeClickable(QWidget* widget, QAccessible::Role role, const QString& name,
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     widget->setAccessibleName(name);
     if (!key.isEmpty()) {
+        widget->setToolTip(QStringLiteral("%1 (%2)").arg(name, key.toString(QKeySequence::NativeText)));
         auto* shortcut = new QShortcut(key, widget);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, filter, [filter] { filter->Click(); });

@@ -3,6 +3,7 @@
 // for instances of that class. Each widget calls it when it is made.
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
 
 namespace quorvane {
@@ -21,5 +22,13 @@ void InstallAccessible()
     }();
     (void)installed;
 }
+
+// What a plain widget is to a screen reader when its class is all that says
+// so: a map as an image, a drawn line as a separator.
+template <QAccessible::Role kRole>
+class RoleAccessible : public QAccessibleWidget {
+public:
+    explicit RoleAccessible(QWidget* widget) : QAccessibleWidget(widget, kRole) {}
+};
 
 }  // namespace quorvane

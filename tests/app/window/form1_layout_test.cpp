@@ -8,6 +8,7 @@
 #include "controls/button/style_button.h"
 #include "controls/group_frame/group_box.h"
 #include "platform/bag/persist_error.h"
+#include "tests/app/window/person_input.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -74,8 +75,11 @@ TEST(Form1Layout, ControlsAtTheirPixels)
         {"txtOutput", c.txtOutput, {8, 72, 721, 345}},
         {"cmdExecute", c.cmdExecute, {8, 424, 721, 25}},
     };
-    for (const auto& t : cases)
-        EXPECT_EQ(t.w->geometry(), t.px) << t.name;
+    for (const auto& t : cases) {
+        // The hot areas lie in their page-tab list: where they are in the window counts.
+        const bool hotArea = qobject_cast<PageTabList*>(t.w->parentWidget());
+        EXPECT_EQ(hotArea ? QRect(t.w->mapTo(&form, QPoint()), t.w->size()) : t.w->geometry(), t.px) << t.name;
+    }
     EXPECT_EQ(c.Picture1->ScaleWidth(), 721);
     EXPECT_EQ(c.Picture1->ScaleHeight(), 360);
 }
@@ -99,7 +103,9 @@ TEST(Form1Layout, FontsAndLooks)
     EXPECT_FALSE(c.Text3->isReadOnly());
     EXPECT_TRUE(c.Text3->alignment() & Qt::AlignHCenter);
     for (OutputBox* box : c.OutputBoxes()) {
-        EXPECT_TRUE(box->isReadOnly());
+        box->Append(QStringLiteral("output\r\n"));
+        test::TryTyping(box);
+        EXPECT_EQ(box->Text(), QStringLiteral("output\r\n")) << "an output box took typing";
         EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
     EXPECT_EQ(c.Label6->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));

@@ -4,6 +4,7 @@
 #include "app/output_box/output_box.h"
 #include "app/output_box/output_box_menu.h"
 #include "app/window/form1.h"
+#include "tests/app/window/person_input.h"
 
 #include <QApplication>
 #include <QFile>
@@ -74,7 +75,9 @@ TEST(OutputMenus, EachBoxSavesItsWholeText)
         ASSERT_TRUE(t.box->ScreenText().isEmpty()) << "the screen caught up: the test shows nothing";
         OutputBoxMenu* menu = MenuOf(t.box);
         ASSERT_TRUE(menu);
-        EXPECT_TRUE(t.box->isReadOnly());
+        const QString before = t.box->Text();
+        test::TryTyping(t.box);
+        EXPECT_EQ(t.box->Text(), before) << "the box took typing";
 
         bool route = false;
         const std::unique_ptr<QMenu> popup = menu->Build();

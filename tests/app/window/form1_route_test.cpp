@@ -1,15 +1,18 @@
 // The traced route in the window: a finished trace is located, "Show Route on
 // Map" in the Trace box's menu shows it on the GPS page under the crosshair,
-// the next trace clears it. The runs go through an interpreter of the test's
-// own that prints a recorded trace: no network at all.
+// the next trace clears it, and what a person does during a trace (a page
+// switch, a second click) loses none of its hops. The runs go through an
+// interpreter of the test's own that prints a recorded trace: no network at all.
 #include "app/map/map_picture.h"
 #include "app/map/route/country_positions.h"
 #include "app/map/route/draw_route.h"
 #include "app/output_box/output_box.h"
 #include "app/output_box/output_box_menu.h"
 #include "app/window/form1.h"
+#include "controls/button/style_button.h"
 #include "controls/command_runner/read_output.h"
 #include "controls/group_frame/group_box.h"
+#include "tests/app/window/person_input.h"
 #include "tests/support/scopes.h"
 #include "tests/support/trace_fixtures.h"
 
@@ -18,6 +21,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +38,14 @@ QRgb Rgb32(ColorValue c)
     return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+std::vector<QString> Codes(const route::RouteLayout& layout)
+{
+    std::vector<QString> codes;
+    for (const route::RouteMarker& m : layout.markers)
+        codes.push_back(m.code);
+    return codes;
+}
+
 class RouteInTheWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,20 +54,61 @@ protected:
         const QString interpreter = dir.filePath(QStringLiteral("interpreter"));
         QFile script(interpreter);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\ncat '%1'\n").arg(OutputFile()).toUtf8());
+        // The rest, when there is one, comes through a pipe as the test releases it.
+        script.write(QStringLiteral("#!/bin/sh\ncat '%1'\n"
+                                    "if [ -e '%2' ]; then head -c \"$(cat '%2')\" '%3'; fi\n")
+                         .arg(OutputFile(), RestSizeFile(), RestPipe())
+                         .toUtf8());
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         comspec.emplace("ComSpec", interpreter.toUtf8());
+        ASSERT_NO_FATAL_FAILURE(test::ShowActive(form));
         c.Text6->setText(QStringLiteral("127.0.0.1"));
         c.txtCommand->setText(QStringLiteral("127.0.0.1"));
+        // Timer1's tick enables the buttons of the boxes that hold text.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.styleButton3->Enabled() && c.cmdExecute->Enabled(); }));
+    }
+    void TearDown() override
+    {
+        if (restFd >= 0)
+            ::close(restFd);
     }
     QString OutputFile() const { return dir.filePath(QStringLiteral("output")); }
+    QString RestSizeFile() const { return dir.filePath(QStringLiteral("rest.size")); }
+    QString RestPipe() const { return dir.filePath(QStringLiteral("rest")); }
     // What the next run prints, whatever the command.
     void Prints(const QString& text)
     {
         QFile f(OutputFile());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text.toUtf8());
+    }
+    // The next run prints `first`, then waits for the rest, which the test
+    // releases with Release().
+    void PrintsInTwoParts(const QString& first, const QString& rest)
+    {
+        Prints(first);
+        rest_ = rest.toUtf8();
+        QFile size(RestSizeFile());
+        ASSERT_TRUE(size.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        size.write(QByteArray::number(rest_.size()));
+        ASSERT_EQ(::mkfifo(RestPipe().toLocal8Bit().constData(), 0600), 0);
+        // Read and write: opening never waits for the other end, and the
+        // pipe keeps what is written until the interpreter has read it.
+        restFd = ::open(RestPipe().toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(restFd, 0);
+    }
+    void Release() { ASSERT_EQ(::write(restFd, rest_.constData(), static_cast<size_t>(rest_.size())), rest_.size()); }
+    // The Trace page by its hot area, then "Trace This Address"; returns when the trace has ended.
+    void Trace()
+    {
+        test::Click(c.Label5);
+        test::Click(c.styleButton3);
+    }
+    void Ping()
+    {
+        test::Click(c.Label4);
+        test::Click(c.cmdExecute);
     }
     QAction* ShowRouteAction(QMenu& menu)
     {
@@ -69,16 +127,12 @@ protected:
         }
         return nullptr;
     }
-    std::vector<QString> MarkerCodes() const
-    {
-        std::vector<QString> codes;
-        for (const route::RouteMarker& m : c.Picture1->Route().markers)
-            codes.push_back(m.code);
-        return codes;
-    }
+    std::vector<QString> MarkerCodes() const { return Codes(c.Picture1->Route()); }
 
     QTemporaryDir dir;
     std::optional<test::EnvScope> comspec;
+    int restFd = -1;
+    QByteArray rest_;
     Form1 form;
     const Form1Controls& c = form.Controls();
 };
@@ -95,9 +149,8 @@ TEST_F(RouteInTheWindow, FinishedTraceShowsOnTheGpsPage)
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
-        form.ShowPage(Page::Trace);
         Prints(t.output);
-        form.TraceClick();
+        Trace();
         ASSERT_TRUE(form.HasRoute());
         EXPECT_TRUE(c.Picture1->Route().markers.empty()) << "shown before it was asked for";
 
@@ -123,7 +176,7 @@ TEST_F(RouteInTheWindow, FinishedTraceShowsOnTheGpsPage)
 TEST_F(RouteInTheWindow, CrosshairStaysOnTopOfTheRoute)
 {
     Prints(test::kTraceV4);
-    form.TraceClick();
+    Trace();
     form.ShowRouteOnMap();
     const std::map<QString, route::HopPlace> positions = route::ReadCountryPositions();
     const route::HopPlace& japan = positions.at(QStringLiteral("JP"));
@@ -141,14 +194,15 @@ TEST_F(RouteInTheWindow, CrosshairStaysOnTopOfTheRoute)
 TEST_F(RouteInTheWindow, OnlyATraceSetsOrClearsTheRoute)
 {
     Prints(test::kTraceV4);
-    form.PingClick();
+    Ping();
     EXPECT_FALSE(form.HasRoute()) << "a ping's output is no route";
 
-    form.TraceClick();
+    Trace();
     form.ShowRouteOnMap();
     ASSERT_FALSE(c.Picture1->Route().markers.empty());
-    form.PingClick();
-    form.DetectIpSettingsClick();
+    Ping();
+    test::Click(c.Label3);
+    test::Click(c.styleButton2);
     EXPECT_TRUE(form.HasRoute());
     EXPECT_FALSE(c.Picture1->Route().markers.empty());
 
@@ -158,7 +212,7 @@ TEST_F(RouteInTheWindow, OnlyATraceSetsOrClearsTheRoute)
         clearedAtStart = !form.HasRoute() && c.Picture1->Route().markers.empty();
     });
     Prints(QStringLiteral("Unable to resolve target system name nowhere.\n"));
-    form.TraceClick();
+    Trace();
     EXPECT_TRUE(clearedAtStart);
     EXPECT_FALSE(form.HasRoute());
     std::unique_ptr<QMenu> menu = TraceMenu();
@@ -171,12 +225,62 @@ TEST_F(RouteInTheWindow, NoDatabaseNoRoute)
 {
     form.SetDatabasePath(dir.filePath(QStringLiteral("missing/GPS.db")).toStdString());
     Prints(test::kTraceV4);
-    form.TraceClick();
+    Trace();
     EXPECT_FALSE(form.HasRoute());
     EXPECT_TRUE(form.RouteHops().empty());
     form.ShowRouteOnMap();
     EXPECT_TRUE(c.Picture1->Route().markers.empty());
     EXPECT_FALSE(c.GroupBox4->isHidden());
+}
+
+// A page switch or a second click during the trace empties the Trace box (as
+// every switch and click does); the route still gets every hop.
+TEST_F(RouteInTheWindow, WhatAPersonDoesDuringTheTraceLosesNoHop)
+{
+    const qsizetype cut = test::kTraceV4.indexOf(QStringLiteral("  7 "));
+    ASSERT_GT(cut, 0);
+    const QString first = test::kTraceV4.left(cut);  // hops 1-6: DE, NL
+    const QString rest = test::kTraceV4.mid(cut);  // hops 7-13: GB, US, JP
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } cases[] = {
+        {"the GPS page's hot area", [&] { test::Click(c.Label10); }},
+        {"Ctrl+2", [&] { QTest::keyClick(&form, Qt::Key_2, Qt::ControlModifier); }},
+        {"Trace This Address again", [&] { test::Click(c.styleButton3); }},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        ::unlink(RestPipe().toLocal8Bit().constData());
+        if (restFd >= 0)
+            ::close(std::exchange(restFd, -1));
+        ASSERT_NO_FATAL_FAILURE(PrintsInTwoParts(first, rest));
+        // Once the first hops are all in, the person acts, then the rest comes.
+        bool acted = false;
+        QString received;
+        const QMetaObject::Connection onChunk =
+            QObject::connect(c.ReadOutput1, &ReadOutput::GotChunk, &form, [&](QString& chunk, bool&) {
+                received += chunk;
+                if (acted || received.size() < first.size())
+                    return;
+                acted = true;
+                QTimer::singleShot(0, &form, [&] {
+                    t.act();
+                    Release();
+                });
+            });
+        Trace();
+        QObject::disconnect(onChunk);
+        ASSERT_TRUE(acted);
+        EXPECT_FALSE(c.Text7->Text().contains(QStringLiteral("87.128.2.1"))) << "the box kept the first hops";
+        std::vector<int> placed;
+        for (const route::LocatedHop& hop : form.RouteHops()) {
+            if (hop.place)
+                placed.push_back(hop.number);
+        }
+        EXPECT_EQ(placed, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 11, 12, 13}));
+        EXPECT_EQ(Codes(route::LayOutRoute(form.RouteHops())), (std::vector<QString>{"DE", "NL", "GB", "US", "JP"}));
+    }
 }
 
 }  // namespace

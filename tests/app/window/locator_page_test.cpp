@@ -1,10 +1,15 @@
-// "Locate This IP Address" on the IP Configuration page, on a small range
-// database of the test's own: answers, no answer, a bad address, IPv6,
-// special-purpose blocks, the matched range and a database that cannot answer.
+// "Locate This IP Address" on the IP Configuration page, typed and clicked as
+// a person does, on a small range database of the test's own: each row of the
+// page's table reaches the boxes, long answers and messages are cut with the
+// whole text as tooltip, and a database that cannot answer is told.
 #include "app/window/form1.h"
+#include "controls/button/style_button.h"
 #include "controls/group_frame/group_box.h"
+#include "tests/app/window/person_input.h"
 #include "tests/support/fixture_db.h"
+#include "tests/support/qt_printers.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -14,33 +19,31 @@
 namespace quorvane {
 namespace {
 
-// smallRanges with special-purpose blocks and IPv6; 192.168.0.0/16 as the
-// source data has it, in a country as well.
-const std::string kRanges = std::string(test::smallRanges)
-    + "INSERT INTO GPS VALUES(3232235520, 3232301055, 'Australia', 'AU');"
-      "CREATE TABLE SpecialV4(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER, Name TEXT);"
-      "INSERT INTO SpecialV4 VALUES(167772160, 184549375, 'Private-Use');"  // 10.0.0.0/8
-      "INSERT INTO SpecialV4 VALUES(3227017984, 3227018239, 'Deprecated (6to4 Relay Anycast)');"  // 192.88.99.0/24
-      "INSERT INTO SpecialV4 VALUES(3232235520, 3232301055, 'Private-Use');"  // 192.168.0.0/16
-      "CREATE TABLE GPS6(BeginRange BLOB PRIMARY KEY, EndRange BLOB, Country TEXT, Code TEXT);"
-      "INSERT INTO GPS6 VALUES(X'20030000000000000000000000000000', X'20031FFFFFFFFFFFFFFFFFFFFFFFFFFF',"
-      " 'Germany', 'DE');"
-      "CREATE TABLE SpecialV6(BeginRange BLOB PRIMARY KEY, EndRange BLOB, Name TEXT);"
-      "INSERT INTO SpecialV6 VALUES(X'00000000000000000000000000000001', X'00000000000000000000000000000001',"
-      " 'Loopback Address');";
+enum class Press { Button, Enter };
 
 class LocatorPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        test::MakeDatabase(database, kRanges.c_str());
+        test::MakeDatabase(database, test::SpecialRanges().c_str());
         form.SetDatabasePath(database);
+        ASSERT_NO_FATAL_FAILURE(test::ShowActive(form));
+        test::Click(c.Label3);
+        ASSERT_TRUE(c.GroupBox6->isVisible());
     }
-    void Locate(const char* address)
+    void Locate(const QString& address, Press press = Press::Button)
     {
-        c.Text3->setText(QString::fromLatin1(address));
-        form.LocateClick();
+        test::TypeInto(c.Text3, address);
+        if (press == Press::Enter)
+            QTest::keyClick(c.Text3, Qt::Key_Return);
+        else
+            test::Click(c.styleButton4);
+    }
+    // What the strip says, also where it is cut.
+    QString WholeStrip() const
+    {
+        return c.locatorMessage->toolTip().isEmpty() ? c.locatorMessage->text() : c.locatorMessage->toolTip();
     }
 
     QTemporaryDir dir;
@@ -49,47 +52,43 @@ protected:
     const Form1Controls& c = form.Controls();
 };
 
-TEST_F(LocatorPage, FillsCountryAndCodeOrEmptiesBoth)
+// One text per row of the table (app/locator_page has them all), through the
+// button and through Enter.
+TEST_F(LocatorPage, EachRowReachesTheBoxes)
 {
     const struct {
-        const char* address;
+        const char* typed;
         const char* country;
         const char* code;
-        const char* range;  // the line in the free strip
+        const char* strip;
     } cases[] = {
-        {"1.2.3.4", "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
-        {"9.9.9.9", "", "", ""},  // no range
-        {"1.2.3.4", "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
-        {"1.2.3", "", "", ""},  // not three dots
-        {"1.2.4.1", "", "NC", "1.2.4.0 \u2013 1.2.4.255"},  // a null country shows empty
-        {"0.0.0.300", "Lowland", "LO", "0.0.1.44 \u2013 0.0.1.44"},  // the dot rule's number
-        {"", "", "", ""},
-        // Special-purpose blocks by name, never in a country.
-        {"10.1.2.3", "Private-Use", "", "10.0.0.0 \u2013 10.255.255.255"},
-        {"192.168.1.1", "Private-Use", "", "192.168.0.0 \u2013 192.168.255.255"},
-        // IPv6 when the text holds a colon.
-        {"2003:0:1302:4000::1", "Germany", "DE", "2003:: \u2013 2003:1fff:ffff:ffff:ffff:ffff:ffff:ffff"},
-        {" ::1 ", "Loopback Address", "", "::1 \u2013 ::1"},
+        // clang-format off
+        {"1.2.3.4",        "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
+        {" 192.168.1.1 ",  "Private-Use", "", "192.168.0.0 \u2013 192.168.255.255"},
         {"::ffff:1.2.3.4", "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
-        {"2001:db8::1", "", "", ""},  // no range
-        {"1.2.3.4:80", "", "", ""},  // no address
-        {"2003::1::2", "", "", ""},
+        {" ::1",           "Loopback Address", "", "::1 \u2013 ::1"},
+        {"localhost",      "", "", ""},
+        {"1.2.3.4:80",     "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
+        {"9.9.9.9",        "", "", ""},
+        {"",               "", "", ""},
+        // clang-format on
     };
-    for (const auto& t : cases) {
-        Locate(t.address);
-        EXPECT_EQ(c.Text4->text(), QString::fromUtf8(t.country)) << t.address;
-        EXPECT_EQ(c.Text8->text(), QString::fromUtf8(t.code)) << t.address;
-        EXPECT_EQ(c.Text3->text(), QString::fromUtf8(t.address));
-        EXPECT_EQ(c.locatorMessage->text(), QString::fromUtf8(t.range)) << t.address;
-        EXPECT_TRUE(c.Text4->toolTip().isEmpty()) << t.address;
+    for (Press press : {Press::Button, Press::Enter}) {
+        for (const auto& t : cases) {
+            SCOPED_TRACE(t.typed);
+            SCOPED_TRACE(press == Press::Enter ? "Enter" : "button");
+            // Whatever the last answer was, this one replaces it.
+            Locate(QStringLiteral("0.0.0.0"), press);
+            ASSERT_FALSE(c.Text4->text().isEmpty());
+            Locate(QString::fromUtf8(t.typed), press);
+            EXPECT_EQ(c.Text4->text(), QString::fromUtf8(t.country));
+            EXPECT_EQ(c.Text8->text(), QString::fromUtf8(t.code));
+            EXPECT_EQ(c.locatorMessage->text(), QString::fromUtf8(t.strip));
+            EXPECT_EQ(c.Text3->text(), QString::fromUtf8(t.typed)) << "the lookup changed the typed text";
+            EXPECT_TRUE(c.Text4->toolTip().isEmpty());
+            EXPECT_TRUE(c.locatorMessage->toolTip().isEmpty());
+        }
     }
-    // Too many dots to count in 16 bits is just a bad address.
-    Locate("1.2.3.4");
-    c.Text3->setText(QString(40000, QLatin1Char('.')));
-    form.LocateClick();
-    EXPECT_TRUE(c.Text4->text().isEmpty());
-    EXPECT_TRUE(c.Text8->text().isEmpty());
-    EXPECT_TRUE(c.locatorMessage->text().isEmpty());
 }
 
 // A name wider than the box is cut with an ellipsis; the tooltip has it whole.
@@ -97,7 +96,7 @@ TEST_F(LocatorPage, WideNameIsElidedWithTheWholeNameAsTooltip)
 {
     const QString name = QStringLiteral("Deprecated (6to4 Relay Anycast)");
     ASSERT_GT(c.Text4->fontMetrics().horizontalAdvance(name), c.Text4->width()) << "the fixture's name fits";
-    Locate("192.88.99.1");
+    Locate(QStringLiteral("192.88.99.1"));
     const QString shown = c.Text4->text();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_TRUE(name.startsWith(shown.chopped(1)));
@@ -105,24 +104,49 @@ TEST_F(LocatorPage, WideNameIsElidedWithTheWholeNameAsTooltip)
     EXPECT_EQ(c.Text4->toolTip(), name);
     EXPECT_TRUE(c.Text8->text().isEmpty());
 
-    Locate("1.2.3.4");
+    Locate(QStringLiteral("1.2.3.4"));
     EXPECT_EQ(c.Text4->text(), QStringLiteral("Testland"));
     EXPECT_TRUE(c.Text4->toolTip().isEmpty());
 }
 
+// The strip is 512 pixels wide: a longer message is cut, the tooltip and a
+// screen reader have it whole.
+TEST_F(LocatorPage, LongMessageIsElidedWithTheWholeMessageAsTooltip)
+{
+    const QString missing = dir.filePath(QString(60, QLatin1Char('m')) + QStringLiteral("/GPS.db"));
+    form.SetDatabasePath(missing.toStdString());
+    Locate(QStringLiteral("1.2.3.4"));
+    QLabel& strip = *c.locatorMessage;
+    const QString whole = strip.toolTip();
+    ASSERT_TRUE(whole.contains(missing)) << whole.toStdString();
+    EXPECT_GT(strip.fontMetrics().horizontalAdvance(whole), strip.width());
+    const QString shown = strip.text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(whole.startsWith(shown.chopped(1)));
+    EXPECT_LE(strip.fontMetrics().horizontalAdvance(shown), strip.width());
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&strip);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->text(QAccessible::Name), whole);
+
+    // A short one shows whole, without a tooltip.
+    form.SetDatabasePath(database);
+    Locate(QStringLiteral("1.2.3.4"));
+    EXPECT_EQ(strip.text(), QStringLiteral("1.2.3.0 \u2013 1.2.3.255"));
+    EXPECT_TRUE(strip.toolTip().isEmpty());
+    EXPECT_EQ(reader->text(QAccessible::Name), strip.text());
+}
+
 TEST_F(LocatorPage, DatabaseFailureIsToldInTheFreeStrip)
 {
-    Locate("1.2.3.4");
+    Locate(QStringLiteral("1.2.3.4"));
     ASSERT_FALSE(c.locatorMessage->text().isEmpty());  // the range, until the failure replaces it
     form.SetDatabasePath(dir.filePath(QStringLiteral("missing/GPS.db")).toStdString());
-    for (const char* address : {"1.2.3.4", "::1"}) {
-        Locate(address);
+    for (const char* address : {"1.2.3.4", "::1", "1.2.3.4:80"}) {
+        Locate(QString::fromLatin1(address), Press::Enter);
         EXPECT_TRUE(c.Text4->text().isEmpty());
         EXPECT_TRUE(c.Text8->text().isEmpty());
-        EXPECT_TRUE(c.locatorMessage->text().contains(QStringLiteral("missing/GPS.db"))) << address;
+        EXPECT_TRUE(WholeStrip().contains(QStringLiteral("missing/GPS.db"))) << address;
     }
-    const QString message = c.locatorMessage->text();
-    EXPECT_FALSE(message.contains(QLatin1Char('\n')));
     // In the strip below the results, grey, in the frame's font.
     EXPECT_EQ(c.locatorMessage->parentWidget(), c.GroupBox5);
     EXPECT_EQ(c.locatorMessage->geometry(), QRect(200, 89, 512, 13));
@@ -131,17 +155,10 @@ TEST_F(LocatorPage, DatabaseFailureIsToldInTheFreeStrip)
 
     // A lookup that reaches the database empties the strip again.
     form.SetDatabasePath(database);
-    Locate("9.9.9.9");
+    Locate(QStringLiteral("9.9.9.9"));
     EXPECT_TRUE(c.locatorMessage->text().isEmpty());
-    Locate("10.0.0.1");
+    Locate(QStringLiteral("10.0.0.1"));
     EXPECT_EQ(c.locatorMessage->text(), QStringLiteral("10.0.0.0 \u2013 10.255.255.255"));
-}
-
-TEST_F(LocatorPage, EnterInTheAddressBoxLocates)
-{
-    c.Text3->setText(QStringLiteral("1.2.3.4"));
-    emit c.Text3->returnPressed();
-    EXPECT_EQ(c.Text8->text(), QStringLiteral("TL"));
 }
 
 }  // namespace

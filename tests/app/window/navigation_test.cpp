@@ -6,6 +6,7 @@
 #include "app/window/form1.h"
 #include "controls/button/style_button.h"
 #include "controls/group_frame/group_box.h"
+#include "tests/app/window/person_input.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,21 +19,8 @@
 namespace quorvane {
 namespace {
 
-// A left click at a pixel of the window, delivered to whatever lies there.
-void ClickAt(QWidget& window, QPoint at)
-{
-    QWidget* target = window.childAt(at);
-    ASSERT_TRUE(target) << at.x() << "," << at.y();
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&window, at));
-}
-
-// Focus and shortcuts need the window shown and active.
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
+using test::ClickAt;
+using test::ShowActive;
 
 GroupBox* VisiblePage(const Form1Controls& c)
 {
@@ -122,23 +110,26 @@ TEST(Navigation, ASwitchGivesNoControlTheFocus)
     const Form1Controls& c = form.Controls();
     ASSERT_NO_FATAL_FAILURE(ShowActive(form));
 
-    form.ShowPage(Page::Ping);
-    c.txtCommand->setFocus();
+    test::Click(c.Label4);
+    test::Click(c.txtCommand);
     ASSERT_TRUE(c.txtCommand->hasFocus());
-    form.ShowPage(Page::Trace);
+    test::Click(c.Label5);
+    ASSERT_TRUE(c.GroupBox3->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &form);
 
     // A focused button on the page that goes: no other button lights up.
-    form.ShowPage(Page::IpConfiguration);
-    c.styleButton4->setFocus();
+    test::Click(c.Label3);
+    test::Click(c.styleButton4);
     ASSERT_TRUE(c.styleButton4->hasFocus());
-    form.ShowPage(Page::Ping);
+    test::Click(c.Label4);
+    ASSERT_TRUE(c.GroupBox2->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &form);
     EXPECT_FALSE(c.cmdExecute->hasFocus());
 
     // The focused control stays put when its own page is shown again.
-    c.txtCommand->setFocus();
-    form.ShowPage(Page::Ping);
+    test::Click(c.txtCommand);
+    ASSERT_TRUE(c.txtCommand->hasFocus());
+    test::Click(c.Label4);
     EXPECT_TRUE(c.txtCommand->hasFocus());
 }
 

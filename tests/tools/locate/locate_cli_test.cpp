@@ -177,6 +177,12 @@ TEST(LocateCliReal, SpecialPurposeIPv6AndRanges)
               "\"range\":[\"2001:db8::\",\"2001:db8:ffff:ffff:ffff:ffff:ffff:ffff\"]}\n"
               "{\"address\":\"x\\\"y\",\"error\":\"malformed address\"}\n");
     EXPECT_EQ(json.exitCode, 1);
+
+    // The registry quotes two names; the lines and the JSON carry them bare, as the window does.
+    EXPECT_EQ(Locate({"0.0.0.0", "0.1.2.3"}).out, "0.0.0.0\t\tThis host on this network\n0.1.2.3\t\tThis network\n");
+    EXPECT_EQ(Locate({"--json", "0.0.0.0"}).out,
+              "{\"address\":\"0.0.0.0\",\"code\":\"\",\"name\":\"This host on this network\","
+              "\"range\":[\"0.0.0.0\",\"0.0.0.0\"]}\n");
 }
 
 namespace {

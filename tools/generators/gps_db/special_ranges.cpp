@@ -26,6 +26,15 @@ void SortForFlattening(std::vector<Range<Key>>& ranges, const std::vector<int>& 
     ranges = FlattenRanges(sorted);
 }
 
+// The registry quotes a few names ("This network"); the name is what lies
+// inside, so the window, quorvane-locate and its JSON all show it bare.
+std::string BlockName(const std::string& field)
+{
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+        return field.substr(1, field.size() - 2);
+    return field;
+}
+
 }  // namespace
 
 SpecialRanges ReadSpecialRanges(const std::string& path)
@@ -51,7 +60,7 @@ SpecialRanges ReadSpecialRanges(const std::string& path)
                 break;
             from = tab + 1;
         }
-        if (fields.size() != 4 || fields[1].empty())
+        if (fields.size() != 4 || BlockName(fields[1]).empty())
             throw std::runtime_error(where + ": expected prefix, name, RFC and date separated by tabs");
         const std::string& prefix = fields[0];
         const size_t slash = prefix.find('/');
@@ -80,7 +89,7 @@ SpecialRanges ReadSpecialRanges(const std::string& path)
         } else {
             throw std::runtime_error(where + ": not an address prefix: '" + prefix + "'");
         }
-        out.blocks.push_back({prefix, fields[1], fields[2], fields[3]});
+        out.blocks.push_back({prefix, BlockName(fields[1]), fields[2], fields[3]});
     }
     SortForFlattening(v4, lengths4);
     SortForFlattening(v6, lengths6);

@@ -19,7 +19,8 @@ struct SpecialRanges {
 };
 
 // Reads the tab-separated list of special-purpose blocks (prefix, name, RFC, date; '#' starts a
-// comment line). Throws std::runtime_error naming the line of a malformed entry.
+// comment line). A name in quote marks, as the registry writes some, is kept without them.
+// Throws std::runtime_error naming the line of a malformed entry.
 SpecialRanges ReadSpecialRanges(const std::string& path);
 
 }  // namespace quorvane

@@ -141,7 +141,7 @@ TEST_F(Generator, SpecialPurposeBlocksAndIpv6)
                     "# comment\n"
                     "0.0.1.0/24\tOuter\t[RFC1]\t2000-01\n"
                     "0.0.1.16/28\tInner\t[RFC2]\t2001-02\n"
-                    "0.0.1.16/32\tInnermost\t[RFC3]\t2002-03\n"
+                    "0.0.1.16/32\t\"Innermost\"\t[RFC3]\t2002-03\n"  // the registry's quote marks
                     "fc00::/7\tUnique-Local\t[RFC4193]\t2005-10\n"
                     "::/128\tUnspecified Address\t[RFC4291]\t2006-02\n");
     const std::string csv6 = At("ranges6.csv");
@@ -195,9 +195,9 @@ TEST_F(Generator, SpecialPurposeBlocksAndIpv6)
 
 TEST_F(Generator, BadSpecialBlocksFailNamingTheLine)
 {
-    for (const char* tsv :
-         {"10.0.0.0/8\tPrivate-Use\t[RFC1918]\n", "10.0.0.1/8\tPrivate-Use\t[RFC1918]\t1996-02\n",
-          "10.0.0.0/33\tX\t[RFC]\t2000\n", "fe80::/129\tX\t[RFC]\t2000\n", "bogus\tX\t[RFC]\t2000\n"}) {
+    for (const char* tsv : {"10.0.0.0/8\tPrivate-Use\t[RFC1918]\n", "10.0.0.1/8\tPrivate-Use\t[RFC1918]\t1996-02\n",
+                            "10.0.0.0/33\tX\t[RFC]\t2000\n", "fe80::/129\tX\t[RFC]\t2000\n", "bogus\tX\t[RFC]\t2000\n",
+                            "10.0.0.0/8\t\"\"\t[RFC1918]\t1996-02\n"}) {
         test::WriteFile(At("special.tsv"), std::string("# header\n") + tsv);
         const std::string out = At("bad.db");
         EXPECT_NE(Generate("1,2,AA\n", out, {"--special", QString::fromStdString(At("special.tsv"))}), 0) << tsv;

@@ -1,0 +1,103 @@
+#include "app/locator_page/locator_answer.h"
+
+#include "locator/address_number.h"
+#include "locator/get_country_from_ip.h"
+#include "locator/locator.h"
+#include "locator/locator_error.h"
+#include "platform/checked.h"
+
+namespace quorvane {
+
+namespace {
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString RangeText(const IpAddress& first, const IpAddress& last)
+{
+    return QStringLiteral("%1 \u2013 %2")
+        .arg(QString::fromStdString(FormatAddress(first)), QString::fromStdString(FormatAddress(last)));
+}
+
+// A strict address: the locator names its block, if it lies in one, and
+// gives the matched range. A country answer keeps the one the caller has.
+void AddLocation(LocatorAnswer& answer, const Location& at)
+{
+    if (at.kind == Location::Kind::None)
+        return;
+    if (at.kind == Location::Kind::Special) {
+        answer.country = Utf8(at.name);
+        answer.code.clear();
+    }
+    answer.strip = RangeText(at.first, at.last);
+}
+
+void LocateIpv4(LocatorAnswer& answer, const LocatorInput& input, const std::string& databasePath)
+{
+    answer.country = GetCountryFromIP(input.text, QStringLiteral("Country"), databasePath).toString();
+    answer.code = GetCountryFromIP(input.text, QStringLiteral("Code"), databasePath).toString();
+    // One answer: the tables' primary key finds it without loading the whole index.
+    Locator locator(databasePath, Locator::Source::Tables);
+    AddLocation(answer, locator.Find(input.address));
+}
+
+void LocateIpv6(LocatorAnswer& answer, const LocatorInput& input, const std::string& databasePath)
+{
+    Locator locator(databasePath, Locator::Source::Tables);
+    const Location at = locator.Find(input.address);  // its views live as long as the locator
+    if (at.kind == Location::Kind::Country) {
+        answer.country = Utf8(at.name);
+        answer.code = Utf8(at.code);
+    }
+    AddLocation(answer, at);
+}
+
+std::optional<uint32_t> RangeEnd(const QString& typed, const QString& column, const std::string& databasePath)
+{
+    bool ok = false;
+    const double n = GetCountryFromIP(typed, column, databasePath).toDouble(&ok);
+    return ok ? AddressKey(n) : std::nullopt;
+}
+
+// The dot rule alone, on the text as typed: whatever number it makes of the
+// text, that number's row; never a block name, which would lend a made-up
+// address the weight of a real one.
+void LocateByDotRule(LocatorAnswer& answer, const QString& typed, const std::string& databasePath)
+{
+    answer.country = GetCountryFromIP(typed, QStringLiteral("Country"), databasePath).toString();
+    answer.code = GetCountryFromIP(typed, QStringLiteral("Code"), databasePath).toString();
+    const std::optional<uint32_t> first = RangeEnd(typed, QStringLiteral("BeginRange"), databasePath);
+    const std::optional<uint32_t> last = RangeEnd(typed, QStringLiteral("EndRange"), databasePath);
+    if (first && last)
+        answer.strip = RangeText({false, *first, {}}, {false, *last, {}});
+}
+
+}  // namespace
+
+LocatorAnswer LocateText(const QString& typed, const std::string& databasePath)
+{
+    const LocatorInput input = ReadLocatorInput(typed);
+    LocatorAnswer answer;
+    answer.kind = input.kind;
+    try {
+        switch (input.kind) {
+        case LocatorInputKind::Ipv4: LocateIpv4(answer, input, databasePath); break;
+        case LocatorInputKind::Ipv6: LocateIpv6(answer, input, databasePath); break;
+        case LocatorInputKind::HostName:
+            // Until names are resolved a name is text like any other (the dot
+            // rule reads www.bbc.co.uk as 0.0.0.0, which no country holds).
+            [[fallthrough]];
+        case LocatorInputKind::Other: LocateByDotRule(answer, typed, databasePath); break;
+        }
+    } catch (const LocatorError& e) {
+        answer = {input.kind, {}, {}, QString::fromStdString(e.what()).simplified()};
+    } catch (const OverflowError&) {
+        // Too many dots to count: no address, like any other text without three.
+        answer = {input.kind, {}, {}, {}};
+    }
+    return answer;
+}
+
+}  // namespace quorvane

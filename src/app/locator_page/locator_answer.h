@@ -1,0 +1,24 @@
+#pragma once
+// "Locate This IP Address": what the page shows for the text in Text3, by the
+// row of the locator page's table that the text fits (locator_input.h).
+
+#include "app/locator_page/locator_input.h"
+
+#include <QString>
+
+#include <string>
+
+namespace quorvane {
+
+struct LocatorAnswer {
+    LocatorInputKind kind = LocatorInputKind::Other;
+    QString country;  // Text4: the country, or a strict address's block name
+    QString code;  // Text8: empty for a block
+    QString strip;  // the free strip: the matched range, or why nothing could be looked up
+};
+
+// Never throws: a database that cannot answer leaves both boxes empty and is
+// told in the strip.
+LocatorAnswer LocateText(const QString& typed, const std::string& databasePath);
+
+}  // namespace quorvane
