@@ -10,6 +10,8 @@ chain=$(cd "$(dirname "$self")/../../support/net" && pwd)/chain.sh
 build=$(cd "${1:?usage: chain_test.sh BUILD_DIR}" && pwd) || exit 2
 tracert=$build/libexec/tracert
 ping=$build/libexec/ping
+# shellcheck source-path=SCRIPTDIR source=../../support/net/trace_hops.sh
+. "$(dirname "$chain")/trace_hops.sh"
 
 problems=()
 problem() { problems+=("$*"); }
@@ -23,31 +25,6 @@ group_done() {
     echo "ok: $1"
   fi
   problems=()
-}
-
-# Checks the hop lines of tracert's output against the hosts expected for hops
-# 1, 2, ...: "name [address]", a bare address, or "*" for a hop that never answered.
-check_hops() {
-  local out=$1 n=0 want line
-  shift
-  local -a hops
-  mapfile -t hops < <(grep -E '^ {0,2}[0-9]+ ' <<<"$out")
-  if ((${#hops[@]} != $#)); then
-    problem "expected $# hops, got ${#hops[@]}:" "$out"
-    return
-  fi
-  # A probe may be lost, so any column may hold "*"; a named host means one answered.
-  local probe='(    <1 ms| +[0-9]+ ms|     \*   )'
-  for want; do
-    line=${hops[n]}
-    n=$((n + 1))
-    if [[ $want == '*' ]]; then
-      [[ $line == "$(printf '%3d     *        *        *     Request timed out.' "$n")" ]] ||
-        problem "hop $n should be silent: '$line'"
-    elif ! [[ $line =~ ^\ *$n$probe{3}\ \ (.*)$ && ${BASH_REMATCH[2]} == "$want" ]]; then
-      problem "hop $n should be '$want': '$line'"
-    fi
-  done
 }
 
 # Runs a tool, leaving its output in $out, its exit status in $status and its run time in $took (seconds).

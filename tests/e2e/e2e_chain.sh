@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The program's Trace page in the client of the chain of routers that
+# tests/support/net/chain.sh builds (client ── r1 ── r2 ── r3 ── far, r2 silent),
+# on an X server and buses of the client's own: a trace typed on the page
+# streams into the Trace box, read over the accessibility bus, with the hops
+# the tracert tool shows there: r1, "*" for r2, r3, far and "Trace complete.".
+# e2e_chain.sh BUILD_DIR   (the named trace's screenshot: BUILD_DIR/e2e/chain_trace.png)
+# shellcheck source-path=SCRIPTDIR
+set -uo pipefail
+self=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOURCE[0]}")
+here=$(dirname "$self")
+net=$(cd "$here/../support/net" && pwd)
+build=$(cd "${1:?usage: e2e_chain.sh BUILD_DIR}" && pwd) || exit 2
+
+if [ "${2-}" != client ]; then
+  [ -x "$build/quorvane" ] || { echo "e2e_chain: $build/quorvane is not built" >&2; exit 1; }
+  # Everything below runs in the chain's PID namespace and ends with it.
+  exec "$net/chain.sh" run dbus-run-session -- bash "$self" "$build" client
+fi
+
+# shellcheck source=start_xvfb.sh
+. "$here/start_xvfb.sh"
+# shellcheck source=driven_program.sh
+. "$here/driven_program.sh"
+# shellcheck source=../support/net/trace_hops.sh
+. "$net/trace_hops.sh"
+out=$build/e2e
+mkdir -p "$out"
+work=$(mktemp -d)
+xpid=
+cleanup() {
+  program_cleanup
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "e2e_chain: FAILED: $*" >&2
+  exit 1
+}
+step() { echo "e2e_chain: $*"; }
+problems=()
+problem() { problems+=("$*"); }
+
+start_xvfb "$work" || fail "Xvfb did not start"
+export XDG_RUNTIME_DIR=$work/xdg
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_accessibility "$work"
+start_program "$build" "$work"
+step "main window at $ox,$oy in the client namespace"
+
+click 640 44
+until_ok 5 page_shown trace || fail "a click on the Trace hot area did not show its page"
+
+box() { text_at 392 338; }
+# banner ADDRESS: the box holds the banner of a trace to far and nothing after it yet.
+banner() { [ "$(box | sed -n 2p)" = "Tracing route to far.chain.test [$1]" ]; }
+complete() { [ "$(box | tail -n 1)" = "Trace complete." ]; }
+
+# The silent hop holds every hop line back for the -w time: long enough to see
+# the banner stand alone, which a box filled only at the end never shows.
+start=$SECONDS
+type_enter 392 153 "-4 -w 2000 far.chain.test"
+until_ok 10 banner "$CHAIN_FAR4" || fail "no banner of a trace to far: '$(box)'"
+early=$(box)
+[[ $early == *"Trace complete."* ]] && fail "the trace showed nothing until it was complete: '$early'"
+until_ok 20 complete || fail "the named trace did not complete: '$(box)'"
+text=$(box)
+step "named trace over IPv4 ($((SECONDS - start)) s); the Trace box read:"
+indented "$text"
+check_hops "$text" "r1.chain.test [$CHAIN_R1_4]" '*' "r3.chain.test [$CHAIN_R3_4]" "far.chain.test [$CHAIN_FAR4]"
+"$py" "$here/x11.py" shot "$ox" "$oy" 779 576 "$out/chain_trace.png"
+
+# A second run empties the box first, so only its own hops show.
+start=$SECONDS
+type_enter 392 153 "-6 -d -w 1000 far.chain.test"
+until_ok 10 banner "$CHAIN_FAR6" || fail "no banner of the IPv6 trace: '$(box)'"
+until_ok 20 complete || fail "the IPv6 trace did not complete: '$(box)'"
+text=$(box)
+step "IPv6 trace without names ($((SECONDS - start)) s); the Trace box read:"
+indented "$text"
+check_hops "$text" "$CHAIN_R1_6" '*' "$CHAIN_R3_6" "$CHAIN_FAR6"
+((${#problems[@]} == 0)) || fail "$(printf '%s\n' "${problems[@]}")"
+
+"$py" "$here/x11.py" close Quorvane || fail "no window to close"
+end_program "$build" "$work"
+pgrep -x traceroute >/dev/null && fail "a traceroute is left: $(pgrep -ax traceroute)"
+step "closed with exit status 0, no process left"
