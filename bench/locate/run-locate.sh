@@ -5,7 +5,8 @@
 # 2000::/3). Checks that both give the same codes (special-purpose addresses left out: the
 # binary editions give them a country), then prints the median wall time of each over RUNS
 # alternating runs, on one core and on two (the input split in halves, one process per core),
-# with throughput and the ratio.
+# with throughput and the ratio; beside them the same runs of ours with --asn (the AS number and
+# organisation too), and how much longer they take.
 #
 # bench/locate/run-locate.sh [COUNT] [RUNS] [BUILD]
 set -euo pipefail
@@ -57,8 +58,11 @@ echo "data version $version, $ncores cores"
 # its own process, pinned to cores 0 and 1, both at once.
 run() {  # who family cores -> prints seconds
   local who=$1 family=$2 cores=$3 start end cmd
-  if [ "$who" = ours ]; then cmd=("$build/quorvane-locate" -); else
-    cmd=("$build/bench/locate_mmdb_reference" "$work/package/geo-whois-asn-country-ipv$family.mmdb"); fi
+  case $who in
+    ours) cmd=("$build/quorvane-locate" -) ;;
+    asn) cmd=("$build/quorvane-locate" --asn -) ;;
+    *) cmd=("$build/bench/locate_mmdb_reference" "$work/package/geo-whois-asn-country-ipv$family.mmdb") ;;
+  esac
   start=$(date +%s.%N)
   if [ "$cores" = 1 ]; then
     taskset -c 0 "${cmd[@]}" < "$work/addresses$family" > /dev/null || true
@@ -72,18 +76,21 @@ run() {  # who family cores -> prints seconds
 }
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-printf '%-6s %-6s %12s %12s %14s %14s %8s\n' family cores "ours (s)" "theirs (s)" "ours addr/s" "theirs addr/s" ratio
+printf '%-6s %-6s %10s %12s %10s %12s %12s %8s %8s\n' family cores "ours (s)" "--asn (s)" "theirs (s)" \
+  "ours addr/s" "--asn addr/s" "--asn x" lead
 for family in 4 6; do
   for cores in 1 2; do
     [ "$cores" -le "$ncores" ] || continue
-    : > "$work/o"; : > "$work/t"
+    : > "$work/o"; : > "$work/a"; : > "$work/t"
     for _ in $(seq "$runs"); do
       run ours "$family" "$cores" >> "$work/o"
+      run asn "$family" "$cores" >> "$work/a"
       run theirs "$family" "$cores" >> "$work/t"
     done
-    o=$(median "$work/o"); t=$(median "$work/t")
-    awk -v f="IPv$family" -v c="$cores" -v o="$o" -v t="$t" -v n="$count" 'BEGIN {
-      printf "%-6s %-6s %12.3f %12.3f %14.0f %14.0f %8.2f\n", f, c, o, t, n / o, n / t, t / o }'
+    o=$(median "$work/o"); a=$(median "$work/a"); t=$(median "$work/t")
+    awk -v f="IPv$family" -v c="$cores" -v o="$o" -v a="$a" -v t="$t" -v n="$count" 'BEGIN {
+      printf "%-6s %-6s %10.3f %12.3f %10.3f %12.0f %12.0f %8.2f %8.2f\n", f, c, o, a, t, n / o, n / a, a / o, t / o }'
   done
 done
-echo "ratio = theirs / ours (above 1: ours is faster); goal: 1.2 or more"
+echo "--asn x = ours with --asn / ours without (goal: 1.3 or less)"
+echo "lead = theirs / ours without --asn (above 1: ours is faster; goal: 1.2 or more)"

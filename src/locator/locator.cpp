@@ -1,78 +1,62 @@
 #include "locator/locator.h"
 
 #include "locator/locator_error.h"
+#include "locator/range_rows.h"
 
-#include <array>
-#include <cmath>
 #include <sqlite3.h>
 
 namespace quorvane {
 
 namespace {
 
-std::string_view ColumnBytes(sqlite3_stmt* stmt, int column)
+// The row of index holding address's key, and its bounds; none when a gap holds it.
+template <typename Index>
+size_t IndexRow(const Index& index, const IpAddress& address, IpAddress& first, IpAddress& last)
 {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-    return bytes ? std::string_view(bytes, static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
-                 : std::string_view();
+    size_t row;
+    if constexpr (std::is_same_v<decltype(index.Begin(0)), uint32_t>) {
+        row = index.Find(address.v4);
+        if (row != Index::none) {
+            first = {false, index.Begin(row), {}};
+            last = {false, index.End(row), {}};
+        }
+    } else {
+        row = index.Find(address.number);
+        if (row != Index::none) {
+            first = {true, 0, index.Begin(row)};
+            last = {true, 0, index.End(row)};
+        }
+    }
+    return row;
 }
 
-// An IPv4 bound as the table holds it; nullopt for anything but an integer in 0..4294967295.
-std::optional<uint32_t> Bound4(sqlite3_stmt* stmt, int column)
+Location FromAnswer(const RangeAnswer& answer, const IpAddress& first, const IpAddress& last)
 {
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: {
-        const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
-        if (v >= 0 && v <= 4294967295LL)
-            return static_cast<uint32_t>(v);
-        return std::nullopt;
-    }
-    case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(stmt, column);
-        if (v >= 0.0 && v <= 4294967295.0)
-            return static_cast<uint32_t>(std::floor(v));
-        return std::nullopt;
-    }
-    default: return std::nullopt;
-    }
-}
-
-std::optional<Ipv6Number> Bound6(sqlite3_stmt* stmt, int column)
-{
-    const std::string_view bytes = ColumnBytes(stmt, column);
-    if (sqlite3_column_type(stmt, column) != SQLITE_BLOB || bytes.size() != 16)
-        return std::nullopt;
-    return Ipv6FromBytes(reinterpret_cast<const unsigned char*>(bytes.data()));
-}
-
-std::string MetaValue(sqlite3* db, const std::string& name)
-{
-    sqlite3_stmt* stmt = nullptr;
-    std::string value;
-    if (sqlite3_prepare_v2(db, "SELECT Value FROM meta WHERE Name = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-        if (sqlite3_step(stmt) == SQLITE_ROW)
-            value = std::string(ColumnBytes(stmt, 0));
-    }
-    sqlite3_finalize(stmt);
-    return value;
+    Location at;
+    at.kind = answer.special ? Location::Kind::Special : Location::Kind::Country;
+    at.code = answer.code;
+    at.name = answer.name;
+    at.first = first;
+    at.last = last;
+    return at;
 }
 
 }  // namespace
 
 Locator::Locator(const std::string& databasePath, Source source) : db_(databasePath), source_(source)
 {
-    country4_ = Prepare("SELECT BeginRange, EndRange, Code, Country FROM GPS WHERE BeginRange <= ?1"
-                        " ORDER BY BeginRange DESC LIMIT 1",
-                        true);
-    special4_ = Prepare("SELECT BeginRange, EndRange, Name FROM SpecialV4 WHERE BeginRange <= ?1"
-                        " ORDER BY BeginRange DESC LIMIT 1",
-                        false);
+    country4_.table = Prepare("SELECT BeginRange, EndRange, Code, Country FROM GPS WHERE BeginRange <= ?1"
+                              " ORDER BY BeginRange DESC LIMIT 1",
+                              true);
+    country4_.special = Prepare("SELECT BeginRange, EndRange, Name FROM SpecialV4 WHERE BeginRange <= ?1"
+                                " ORDER BY BeginRange DESC LIMIT 1",
+                                false);
 }
 
 Locator::~Locator()
 {
-    for (sqlite3_stmt* stmt : {country4_, special4_, country6_, special6_})
+    for (sqlite3_stmt* stmt :
+         {country4_.table, country4_.special, country6_.table, country6_.special, as4_, as6_, asName_})
         sqlite3_finalize(stmt);
 }
 
@@ -88,128 +72,125 @@ sqlite3_stmt* Locator::Prepare(const char* sql, bool required)
     return stmt;
 }
 
-template <typename Key>
-std::optional<RangeIndex<Key>> Locator::LoadIndex(int family)
+template <typename Index>
+const Index* Locator::Loaded(Lookup<Index>& lookup, const char* table, const std::string& metaPrefix, int family)
 {
+    if (lookup.tried)
+        return lookup.index ? &*lookup.index : nullptr;
+    lookup.tried = true;
     if (source_ == Source::Tables)
-        return std::nullopt;
-    const std::string prefix = "index" + std::to_string(family) + "_";
+        return nullptr;
+    const std::string prefix = metaPrefix + std::to_string(family) + "_";
     const std::string rows = MetaValue(db_.Handle(), prefix + "rows");
     const std::string checksum = MetaValue(db_.Handle(), prefix + "checksum");
     if (rows.empty() || checksum.empty())
-        return std::nullopt;
+        return nullptr;
     // Read from the mapped file straight into the index's arrays: no copy of the blob in between,
     // which at this size costs more than the lookups of a large batch.
     sqlite3_exec(db_.Handle(), "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
     sqlite3_blob* blob = nullptr;
-    if (sqlite3_blob_open(db_.Handle(), "main", "LookupIndex", "Data", family, 0, &blob) != SQLITE_OK) {
+    if (sqlite3_blob_open(db_.Handle(), "main", table, "Data", family, 0, &blob) != SQLITE_OK) {
         sqlite3_blob_close(blob);
-        return std::nullopt;
+        return nullptr;
     }
     uint64_t sum = 0;
-    std::optional<RangeIndex<Key>> index = RangeIndex<Key>::Unpack(
+    lookup.index = Index::Unpack(
         [&](void* to, size_t size, size_t offset) {
             return size == 0
                 || sqlite3_blob_read(blob, to, static_cast<int>(size), static_cast<int>(offset)) == SQLITE_OK;
         },
         static_cast<size_t>(sqlite3_blob_bytes(blob)), sum);
     sqlite3_blob_close(blob);
-    if (index && (ChecksumText(sum) != checksum || std::to_string(index->Size()) != rows))
-        index.reset();
-    return index;
+    if (lookup.index && (ChecksumText(sum) != checksum || std::to_string(lookup.index->Size()) != rows))
+        lookup.index.reset();
+    return lookup.index ? &*lookup.index : nullptr;
 }
 
 Location Locator::Find(const IpAddress& address)
 {
-    Location at;
+    IpAddress first, last;
     if (!address.v6) {
-        if (!tried4_) {
-            tried4_ = true;
-            index4_ = LoadIndex<uint32_t>(4);
-        }
-        if (!index4_)
-            return FromTables(address);
-        const size_t row = index4_->Find(address.v4);
-        if (row == RangeIndex4::none)
-            return at;
-        const RangeAnswer& answer = index4_->Answer(row);
-        at.kind = answer.special ? Location::Kind::Special : Location::Kind::Country;
-        at.code = answer.code;
-        at.name = answer.name;
-        at.first = {false, index4_->Begin(row), {}};
-        at.last = {false, index4_->End(row), {}};
-        return at;
+        const RangeIndex4* index = Loaded(country4_, "LookupIndex", "index", 4);
+        if (!index)
+            return CountryFromTables(address);
+        const size_t row = IndexRow(*index, address, first, last);
+        return row == RangeIndex4::none ? Location{} : FromAnswer(index->Answer(row), first, last);
     }
-    if (!tried6_) {
-        tried6_ = true;
-        index6_ = LoadIndex<Ipv6Number>(6);
-    }
-    if (!index6_)
-        return FromTables(address);
-    const size_t row = index6_->Find(address.number);
-    if (row == RangeIndex6::none)
-        return at;
-    const RangeAnswer& answer = index6_->Answer(row);
-    at.kind = answer.special ? Location::Kind::Special : Location::Kind::Country;
-    at.code = answer.code;
-    at.name = answer.name;
-    at.first = {true, 0, index6_->Begin(row)};
-    at.last = {true, 0, index6_->End(row)};
-    return at;
+    const RangeIndex6* index = Loaded(country6_, "LookupIndex", "index", 6);
+    if (!index)
+        return CountryFromTables(address);
+    const size_t row = IndexRow(*index, address, first, last);
+    return row == RangeIndex6::none ? Location{} : FromAnswer(index->Answer(row), first, last);
 }
 
-Location Locator::FromTables(const IpAddress& address)
+Locator::Both Locator::FindWithAs(const IpAddress& address)
+{
+    if (!address.v6) {
+        if (const CountryAsIndex4* index = Loaded(both4_, "AsLookupIndex", "asn_index", 4))
+            return FromIndex(*index, address);
+    } else if (const CountryAsIndex6* index = Loaded(both6_, "AsLookupIndex", "asn_index", 6)) {
+        return FromIndex(*index, address);
+    }
+    Both both{CountryFromTables(address), std::nullopt};
+    // The views of the answer above point into code_ and name_, which the AS's lookup leaves be.
+    both.as = AsFromTables(address);
+    return both;
+}
+
+// A row of the index is where both answers stay the same. The country range around it runs from
+// the marked row at or before it to the next marked row: a few rows on average, read in order.
+template <typename Index>
+Locator::Both Locator::FromIndex(const Index& index, const IpAddress& address)
+{
+    IpAddress first, last;
+    const size_t row = IndexRow(index, address, first, last);
+    if (row == Index::none)
+        return {};
+    const CountryAsAnswer answer = index.Answer(row);
+    Both both;
+    if (answer.as)
+        both.as = AsOwner{answer.as->number, answer.as->organisation};
+    if (!answer.country)
+        return both;
+    size_t begin = row, end = row + 1;
+    while (!index.Marked(begin))
+        --begin;  // the row where the range begins is marked
+    while (end < index.Size() && !index.Marked(end))
+        ++end;
+    if constexpr (std::is_same_v<decltype(index.Begin(0)), uint32_t>) {
+        first.v4 = index.Begin(begin);
+        last.v4 = index.End(end - 1);
+    } else {
+        first.number = index.Begin(begin);
+        last.number = index.End(end - 1);
+    }
+    both.location = FromAnswer(*answer.country, first, last);
+    return both;
+}
+
+Location Locator::CountryFromTables(const IpAddress& address)
 {
     if (address.v6 && !prepared6_) {
         prepared6_ = true;
-        country6_ = Prepare("SELECT BeginRange, EndRange, Code, Country FROM GPS6 WHERE BeginRange <= ?1"
-                            " ORDER BY BeginRange DESC LIMIT 1",
-                            false);
-        special6_ = Prepare("SELECT BeginRange, EndRange, Name FROM SpecialV6 WHERE BeginRange <= ?1"
-                            " ORDER BY BeginRange DESC LIMIT 1",
-                            false);
+        country6_.table = Prepare("SELECT BeginRange, EndRange, Code, Country FROM GPS6 WHERE BeginRange <= ?1"
+                                  " ORDER BY BeginRange DESC LIMIT 1",
+                                  false);
+        country6_.special = Prepare("SELECT BeginRange, EndRange, Name FROM SpecialV6 WHERE BeginRange <= ?1"
+                                    " ORDER BY BeginRange DESC LIMIT 1",
+                                    false);
     }
-    unsigned char key6[16];
-    Ipv6Bytes(address.number, key6);
     // Special-purpose blocks first: the generator keeps them out of the country tables, but a
     // table written by hand may not.
     Location at;
-    const std::array<sqlite3_stmt*, 2> statements =
-        address.v6 ? std::array{special6_, country6_} : std::array{special4_, country4_};
-    for (sqlite3_stmt* stmt : statements) {
-        if (!stmt)
+    for (const bool special : {true, false}) {
+        sqlite3_stmt* stmt = address.v6 ? (special ? country6_.special : country6_.table)
+                                        : (special ? country4_.special : country4_.table);
+        int failed = SQLITE_OK;
+        if (!stmt || !RowHolds(stmt, address, at.first, at.last, failed)) {
+            if (failed != SQLITE_OK)
+                db_.Fail();
             continue;
-        const bool special = stmt == special4_ || stmt == special6_;
-        sqlite3_reset(stmt);
-        if (address.v6)
-            sqlite3_bind_blob(stmt, 1, key6, 16, SQLITE_TRANSIENT);
-        else
-            sqlite3_bind_int64(stmt, 1, address.v4);
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE)
-            continue;
-        if (rc != SQLITE_ROW) {
-            sqlite3_reset(stmt);
-            db_.Fail();
         }
-        bool holds = false;
-        if (address.v6) {
-            const std::optional<Ipv6Number> first = Bound6(stmt, 0), last = Bound6(stmt, 1);
-            holds = first && last && *last >= address.number;
-            if (holds) {
-                at.first = {true, 0, *first};
-                at.last = {true, 0, *last};
-            }
-        } else {
-            const std::optional<uint32_t> last = Bound4(stmt, 1);
-            holds = last && *last >= address.v4;
-            if (holds) {
-                at.first = {false, Bound4(stmt, 0).value_or(address.v4), {}};
-                at.last = {false, *last, {}};
-            }
-        }
-        if (!holds)
-            continue;
         if (special) {
             code_.clear();
             name_ = ColumnBytes(stmt, 2);
@@ -225,6 +206,50 @@ Location Locator::FromTables(const IpAddress& address)
         return at;
     }
     return {};
+}
+
+std::optional<AsOwner> Locator::AsFromTables(const IpAddress& address)
+{
+    if (!preparedAs_) {
+        preparedAs_ = true;
+        // The range first, then its organisation: a join in one statement could walk the ranges.
+        as4_ = Prepare("SELECT BeginRange, EndRange, Number FROM AsV4 WHERE BeginRange <= ?1"
+                       " ORDER BY BeginRange DESC LIMIT 1",
+                       false);
+        as6_ = Prepare("SELECT BeginRange, EndRange, Number FROM AsV6 WHERE BeginRange <= ?1"
+                       " ORDER BY BeginRange DESC LIMIT 1",
+                       false);
+        asName_ = Prepare("SELECT Organisation FROM AsName WHERE Number = ?1", false);
+    }
+    sqlite3_stmt* stmt = address.v6 ? as6_ : as4_;
+    AsOwner owner;
+    IpAddress first, last;
+    int failed = SQLITE_OK;
+    if (!stmt || !RowHolds(stmt, address, first, last, failed)) {
+        if (failed != SQLITE_OK)
+            db_.Fail();
+        return std::nullopt;
+    }
+    const sqlite3_int64 number = sqlite3_column_int64(stmt, 2);
+    if (sqlite3_column_type(stmt, 2) != SQLITE_INTEGER || number < 0 || number > UINT32_MAX) {
+        sqlite3_reset(stmt);
+        return std::nullopt;  // not an AS number: as good as no row
+    }
+    sqlite3_reset(stmt);
+    owner.number = static_cast<uint32_t>(number);
+    organisation_.clear();
+    if (asName_) {
+        sqlite3_reset(asName_);
+        sqlite3_bind_int64(asName_, 1, number);
+        const int rc = sqlite3_step(asName_);
+        if (rc == SQLITE_ROW)
+            organisation_ = ColumnBytes(asName_, 0);
+        sqlite3_reset(asName_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            db_.Fail();
+    }
+    owner.organisation = organisation_;
+    return owner;
 }
 
 }  // namespace quorvane

@@ -1,12 +1,15 @@
 #pragma once
-// Many lookups against one open GPS.db, IPv4 and IPv6, with special-purpose blocks named. Reads
-// the packed index of a family the first time that family is asked for, when its row count and
-// checksum agree with meta; otherwise asks the tables, row by row, with the same answers.
+// Many lookups against one open GPS.db, IPv4 and IPv6: the country (special-purpose blocks named)
+// and the AS of an address. Reads a family's packed index the first time that family is asked
+// for, when its row count and checksum agree with meta: the country index for Find, the one of
+// countries and ASes together for FindWithAs. Otherwise asks the tables, row by row, with the
+// same answers.
 
 #include "locator/ip_address.h"
 #include "locator/range_database.h"
 #include "locator/range_index.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +27,12 @@ struct Location {
     IpAddress last;
 };
 
+// The autonomous system that announces an address.
+struct AsOwner {
+    uint32_t number = 0;
+    std::string_view organisation;
+};
+
 class Locator {
 public:
     enum class Source { Auto, Tables };
@@ -33,28 +42,51 @@ public:
     Locator(const Locator&) = delete;
     Locator& operator=(const Locator&) = delete;
 
-    // The views stay valid until the next Find. Throws LocatorError when the file fails.
+    struct Both {
+        Location location;
+        // nullopt when no AS range holds the address: special-purpose addresses never do, nor
+        // does anything in a file without AS tables.
+        std::optional<AsOwner> as;
+    };
+
+    // The views stay valid until the next lookup. Each throws LocatorError when the file fails.
     Location Find(const IpAddress& address);
-    // Whether lookups of this family come from the packed index (after a first Find of it).
-    bool Indexed(bool v6) const { return v6 ? index6_.has_value() : index4_.has_value(); }
+    // The same Location, and the AS, in one search.
+    Both FindWithAs(const IpAddress& address);
+
+    // Whether lookups of this family come from a packed index (after a first one).
+    bool Indexed(bool v6) const { return v6 ? country6_.index.has_value() : country4_.index.has_value(); }
+    bool IndexedWithAs(bool v6) const { return v6 ? both6_.index.has_value() : both4_.index.has_value(); }
 
 private:
-    template <typename Key>
-    std::optional<RangeIndex<Key>> LoadIndex(int family);
-    Location FromTables(const IpAddress& address);
+    // One family and kind: its packed index once tried, else its table's lookup.
+    template <typename Index>
+    struct Lookup {
+        bool tried = false;
+        std::optional<Index> index;
+        sqlite3_stmt* table = nullptr;  // the countries'
+        sqlite3_stmt* special = nullptr;  // the special-purpose blocks'
+    };
+    // The index, or nullptr when the tables must answer.
+    template <typename Index>
+    const Index* Loaded(Lookup<Index>& lookup, const char* table, const std::string& metaPrefix, int family);
+    Location CountryFromTables(const IpAddress& address);
+    std::optional<AsOwner> AsFromTables(const IpAddress& address);
+    template <typename Index>
+    Both FromIndex(const Index& index, const IpAddress& address);
     sqlite3_stmt* Prepare(const char* sql, bool required);
 
     RangeDatabase db_;
     Source source_;
-    bool tried4_ = false, tried6_ = false;
-    std::optional<RangeIndex4> index4_;
-    std::optional<RangeIndex6> index6_;
-    sqlite3_stmt* country4_ = nullptr;
-    sqlite3_stmt* special4_ = nullptr;
-    sqlite3_stmt* country6_ = nullptr;
-    sqlite3_stmt* special6_ = nullptr;
-    bool prepared6_ = false;
-    std::string code_, name_;  // the table answer the views point into
+    Lookup<RangeIndex4> country4_;
+    Lookup<RangeIndex6> country6_;
+    Lookup<CountryAsIndex4> both4_;
+    Lookup<CountryAsIndex6> both6_;
+    sqlite3_stmt* as4_ = nullptr;
+    sqlite3_stmt* as6_ = nullptr;
+    sqlite3_stmt* asName_ = nullptr;
+    bool prepared6_ = false, preparedAs_ = false;
+    std::string code_, name_, organisation_;  // the table answers the views point into
 };
 
 }  // namespace quorvane

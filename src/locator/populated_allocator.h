@@ -1,12 +1,14 @@
 #pragma once
 // An allocator for the large arrays of a packed index: their pages are mapped in one system call
 // up front, where touching them one by one costs a page fault each (on a virtual machine, more
-// than reading the index itself).
+// than reading the index itself). resize() leaves new elements uninitialised: they are read over
+// at once, and zeroing them first cost more than the reading.
 
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <sys/mman.h>
+#include <utility>
 
 namespace quorvane {
 
@@ -43,6 +45,16 @@ struct PopulatedAllocator {
         ::madvise(aligned, mapped, MADV_HUGEPAGE);
         ::madvise(aligned, mapped, MADV_POPULATE_WRITE);
         return reinterpret_cast<T*>(aligned);
+    }
+    template <typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     void deallocate(T* p, size_t n)
     {

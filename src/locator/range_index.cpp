@@ -9,10 +9,9 @@ namespace quorvane {
 
 namespace {
 
-// Packed form (little-endian), each part padded to 8 bytes: magic, key size, rows, answers;
-// the begins; a 16-bit answer number per row; each answer as special flag, code length, name
-// length and the bytes.
-constexpr uint32_t magic = 0x32585651;  // "QVX2"
+// Packed form (little-endian), each part padded to 8 bytes: the answer kind's magic, key size,
+// rows, bytes of answers; the begins; a reference per row (the offset of its answer, or all ones
+// for a gap); the packed answers.
 constexpr size_t headerSize = 16;
 
 size_t Padded(size_t size)
@@ -104,39 +103,118 @@ std::string ChecksumText(uint64_t checksum)
     return text;
 }
 
-template <typename Key>
-void RangeIndex<Key>::Add(Key begin, Key end, const RangeAnswer& answer)
+// Flag, code length, name length, the bytes.
+void RangeAnswer::AppendPacked(std::string& out) const
 {
-    if (answer.code.size() > 255 || answer.name.size() > 255)
+    if (code.size() > 255 || name.size() > 255)
         throw std::length_error("an answer longer than 255 bytes");
-    std::string key = answer.special ? "1" : "0";
-    key.append(answer.code).append(1, '\0').append(answer.name);
-    const auto [it, added] = answerNumbers_.try_emplace(std::move(key), static_cast<uint16_t>(answers_.size()));
-    if (added) {
-        if (answers_.size() == gap)
-            throw std::length_error("more than 65535 distinct answers");
-        answers_.push_back(answer);
+    out += static_cast<char>(special ? 1 : 0);
+    out += static_cast<char>(code.size());
+    out += static_cast<char>(name.size());
+    out += code;
+    out += name;
+}
+
+bool RangeAnswer::ReadPacked(std::string_view& rest)
+{
+    if (rest.size() < 3 || static_cast<unsigned char>(rest[0]) > 1)
+        return false;
+    const size_t codeSize = static_cast<unsigned char>(rest[1]), nameSize = static_cast<unsigned char>(rest[2]);
+    if (rest.size() < 3 + codeSize + nameSize)
+        return false;
+    special = rest[0] == 1;
+    code = rest.substr(3, codeSize);
+    name = rest.substr(3 + codeSize, nameSize);
+    rest.remove_prefix(3 + codeSize + nameSize);
+    return true;
+}
+
+// The number, the organisation's length (16 bits), its bytes.
+void AsAnswer::AppendPacked(std::string& out) const
+{
+    if (organisation.size() > UINT16_MAX)
+        throw std::length_error("an organisation longer than 65535 bytes");
+    const unsigned char head[6] = {static_cast<unsigned char>(number),
+                                   static_cast<unsigned char>(number >> 8),
+                                   static_cast<unsigned char>(number >> 16),
+                                   static_cast<unsigned char>(number >> 24),
+                                   static_cast<unsigned char>(organisation.size()),
+                                   static_cast<unsigned char>(organisation.size() >> 8)};
+    out.append(reinterpret_cast<const char*>(head), sizeof head);
+    out += organisation;
+}
+
+bool AsAnswer::ReadPacked(std::string_view& rest)
+{
+    if (rest.size() < 6)
+        return false;
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(rest[i])); };
+    const size_t size = byte(4) | byte(5) << 8;
+    if (rest.size() < 6 + size)
+        return false;
+    number = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+    organisation = rest.substr(6, size);
+    rest.remove_prefix(6 + size);
+    return true;
+}
+
+// Which parts follow (bit 0 the country, bit 1 the AS), then each as its kind packs it.
+void CountryAsAnswer::AppendPacked(std::string& out) const
+{
+    out += static_cast<char>((country ? 1 : 0) | (as ? 2 : 0));
+    if (country)
+        country->AppendPacked(out);
+    if (as)
+        as->AppendPacked(out);
+}
+
+bool CountryAsAnswer::ReadPacked(std::string_view& rest)
+{
+    if (rest.empty() || static_cast<unsigned char>(rest[0]) > 3)
+        return false;
+    const unsigned parts = static_cast<unsigned char>(rest[0]);
+    rest.remove_prefix(1);
+    country.reset();
+    as.reset();
+    if ((parts & 1) && !country.emplace().ReadPacked(rest))
+        return false;
+    if ((parts & 2) && !as.emplace().ReadPacked(rest))
+        return false;
+    return parts != 0;
+}
+
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer, bool marked)
+{
+    std::string packed;
+    answer.AppendPacked(packed);
+    auto it = refOf_.find(packed);
+    if (it == refOf_.end()) {
+        if (answers_.size() >= mark)
+            throw std::length_error("too many answers for an index of this kind");
+        it = refOf_.emplace(packed, static_cast<Ref>(answers_.size())).first;
+        answers_.insert(answers_.end(), packed.begin(), packed.end());
     }
     Key after{};
     if (!lastEnd_ ? Key{} < begin : (Next(*lastEnd_, after) && after < begin)) {
         begins_.push_back(after);
-        answerOf_.push_back(gap);
+        refs_.push_back(gap);
     }
     begins_.push_back(begin);
-    answerOf_.push_back(it->second);
+    refs_.push_back(marked ? static_cast<Ref>(it->second | mark) : it->second);
     lastEnd_ = end;
 }
 
-template <typename Key>
-void RangeIndex<Key>::Seal()
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::Seal()
 {
     Key after{};
     if (begins_.empty() || (lastEnd_ && Next(*lastEnd_, after))) {
         begins_.push_back(after);
-        answerOf_.push_back(gap);
+        refs_.push_back(gap);
     }
     lastEnd_.reset();
-    answerNumbers_.clear();
+    refOf_.clear();
     firstOf_.assign((size_t{1} << 16) + 1, 0);
     size_t row = 0;
     for (uint32_t high = 0; high <= (1u << 16); ++high) {
@@ -146,44 +224,49 @@ void RangeIndex<Key>::Seal()
     }
 }
 
-template <typename Key>
-size_t RangeIndex<Key>::Find(Key key) const
+template <typename Key, typename Value>
+size_t RangeIndex<Key, Value>::Find(Key key) const
 {
     // begins_[0] is the lowest address, so the row before the first greater begin exists.
     const uint32_t high = High16(key);
     const auto after = std::upper_bound(begins_.begin() + firstOf_[high], begins_.begin() + firstOf_[high + 1], key);
     const auto row = static_cast<size_t>(after - begins_.begin()) - 1;
-    return answerOf_[row] == gap ? none : row;
+    return refs_[row] == gap ? none : row;
 }
 
-template <typename Key>
-Key RangeIndex<Key>::End(size_t row) const
+template <typename Key, typename Value>
+Key RangeIndex<Key, Value>::End(size_t row) const
 {
     return row + 1 < begins_.size() ? Before(begins_[row + 1]) : Top<Key>();
 }
 
-template <typename Key>
-std::string RangeIndex<Key>::Pack() const
+template <typename Key, typename Value>
+Value RangeIndex<Key, Value>::Answer(size_t row) const
+{
+    // Unpack made sure every reference starts an answer.
+    const size_t ref = refs_[row] & ~mark;
+    std::string_view at(answers_.data() + ref, answers_.size() - ref);
+    Value answer;
+    answer.ReadPacked(at);
+    return answer;
+}
+
+template <typename Key, typename Value>
+std::string RangeIndex<Key, Value>::Pack() const
 {
     std::string out;
-    const uint32_t header[4] = {magic, sizeof(Key), static_cast<uint32_t>(begins_.size()),
+    const uint32_t header[4] = {Value::magic, sizeof(Key), static_cast<uint32_t>(begins_.size()),
                                 static_cast<uint32_t>(answers_.size())};
     Put(out, header, 4);
     Put(out, begins_.data(), begins_.size());
-    Put(out, answerOf_.data(), answerOf_.size());
-    for (const RangeAnswer& a : answers_) {
-        out += static_cast<char>(a.special ? 1 : 0);
-        out += static_cast<char>(a.code.size());
-        out += static_cast<char>(a.name.size());
-        out += a.code;
-        out += a.name;
-    }
-    out.resize(Padded(out.size()), '\0');
+    Put(out, refs_.data(), refs_.size());
+    Put(out, answers_.data(), answers_.size());
     return out;
 }
 
-template <typename Key>
-std::optional<RangeIndex<Key>> RangeIndex<Key>::Unpack(const ReadAt& read, size_t total, uint64_t& checksum)
+template <typename Key, typename Value>
+std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadAt& read, size_t total,
+                                                                     uint64_t& checksum)
 {
     PackedChecksum sum;
     size_t at = 0;
@@ -202,45 +285,35 @@ std::optional<RangeIndex<Key>> RangeIndex<Key>::Unpack(const ReadAt& read, size_
         return true;
     };
     uint32_t header[4];
-    if (total < headerSize || total % 8 != 0 || !take(header, headerSize) || header[0] != magic
+    if (total < headerSize || total % 8 != 0 || !take(header, headerSize) || header[0] != Value::magic
         || header[1] != sizeof(Key))
         return std::nullopt;
     const size_t rows = header[2];
-    const size_t answers = header[3];
-    if (rows == 0 || rows > total / sizeof(Key) || answers >= gap)
+    const size_t answerBytes = header[3];
+    if (rows == 0 || rows > total / sizeof(Key) || answerBytes > total || answerBytes > mark)
         return std::nullopt;
     RangeIndex index;
     index.begins_.resize(rows);
-    index.answerOf_.resize(rows);
-    if (!take(index.begins_.data(), rows * sizeof(Key)) || !take(index.answerOf_.data(), rows * sizeof(uint16_t)))
+    index.refs_.resize(rows);
+    index.answers_.resize(answerBytes);
+    if (!take(index.begins_.data(), rows * sizeof(Key)) || !take(index.refs_.data(), rows * sizeof(Ref))
+        || !take(index.answers_.data(), answerBytes) || at != total)
         return std::nullopt;
-    std::string text(total - at, '\0');
-    if (!read(text.data(), text.size(), at))
-        return std::nullopt;
-    sum.Add(text);
     checksum = sum.Value();
 
-    std::string_view rest = text;
-    index.answers_.resize(answers);
-    for (RangeAnswer& a : index.answers_) {
-        if (rest.size() < 3 || static_cast<unsigned char>(rest[0]) > 1)
-            return std::nullopt;
-        const size_t code = static_cast<unsigned char>(rest[1]), name = static_cast<unsigned char>(rest[2]);
-        if (rest.size() < 3 + code + name)
-            return std::nullopt;
-        a.special = rest[0] == 1;
-        a.code = rest.substr(3, code);
-        a.name = rest.substr(3 + code, name);
-        rest.remove_prefix(3 + code + name);
-    }
-    if (rest.size() >= 8 || rest.find_first_not_of('\0') != std::string_view::npos)
-        return std::nullopt;
     // Whatever the checksum said, a lookup must stay inside the arrays: rows from the lowest
-    // address on, in order, and answer numbers that exist.
+    // address on, in order, each pointing at the start of a well-formed answer.
+    std::vector<bool> starts(answerBytes);
+    for (std::string_view rest(index.answers_.data(), answerBytes); !rest.empty();) {
+        starts[answerBytes - rest.size()] = true;
+        if (!Value().ReadPacked(rest))
+            return std::nullopt;
+    }
     if (Key{} < index.begins_[0])
         return std::nullopt;
     for (size_t i = 0; i < rows; ++i) {
-        if ((index.answerOf_[i] >= answers && index.answerOf_[i] != gap)
+        const Ref ref = index.refs_[i] & ~mark;
+        if ((index.refs_[i] != gap && (ref >= answerBytes || !starts[ref]))
             || (i > 0 && !(index.begins_[i - 1] < index.begins_[i])))
             return std::nullopt;
     }
@@ -248,8 +321,8 @@ std::optional<RangeIndex<Key>> RangeIndex<Key>::Unpack(const ReadAt& read, size_
     return index;
 }
 
-template <typename Key>
-std::optional<RangeIndex<Key>> RangeIndex<Key>::Unpack(std::string_view bytes)
+template <typename Key, typename Value>
+std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(std::string_view bytes)
 {
     uint64_t checksum = 0;
     return Unpack(
@@ -260,7 +333,9 @@ std::optional<RangeIndex<Key>> RangeIndex<Key>::Unpack(std::string_view bytes)
         bytes.size(), checksum);
 }
 
-template class RangeIndex<uint32_t>;
-template class RangeIndex<Ipv6Number>;
+template class RangeIndex<uint32_t, RangeAnswer>;
+template class RangeIndex<Ipv6Number, RangeAnswer>;
+template class RangeIndex<uint32_t, CountryAsAnswer>;
+template class RangeIndex<Ipv6Number, CountryAsAnswer>;
 
 }  // namespace quorvane

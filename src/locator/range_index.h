@@ -1,7 +1,8 @@
 #pragma once
-// Every range of one address family in memory: the flattened country ranges and the
-// special-purpose ones together, ordered. The generator packs it into GPS.db beside the tables it
-// mirrors; a bulk lookup reads it back in one piece instead of row by row.
+// Every range of one address family in memory, ordered, each with its answer: the flattened
+// country ranges with the special-purpose ones, or those together with the AS ranges (one search
+// then answers both). The generator packs it into GPS.db beside the tables it mirrors; a bulk
+// lookup reads it back in one piece instead of row by row.
 
 #include "locator/ip_address.h"
 #include "locator/populated_allocator.h"
@@ -16,11 +17,45 @@
 
 namespace quorvane {
 
+// Answers are views into the index that gives them. Each kind packs itself; its bytes are also
+// what tells two answers apart, and Ref says how far into the packed answers a row can point
+// (its top bit is the row's mark).
 struct RangeAnswer {
+    using Ref = uint16_t;  // a few hundred countries and blocks
+    static constexpr uint32_t magic = 0x33585651;  // "QVX3"
     bool special = false;  // name is a special-purpose block's, code is empty
-    std::string code;
-    std::string name;
+    std::string_view code;
+    std::string_view name;
     friend bool operator==(const RangeAnswer&, const RangeAnswer&) = default;
+
+    // Throws std::length_error for a code or name longer than 255 bytes.
+    void AppendPacked(std::string& out) const;
+    // Takes one answer off the front of rest; false when rest does not start with one.
+    bool ReadPacked(std::string_view& rest);
+};
+
+struct AsAnswer {
+    uint32_t number = 0;  // no index of its own: it goes with the countries
+    std::string_view organisation;
+    friend bool operator==(const AsAnswer&, const AsAnswer&) = default;
+
+    // Throws std::length_error for an organisation longer than 65535 bytes.
+    void AppendPacked(std::string& out) const;
+    bool ReadPacked(std::string_view& rest);
+};
+
+// What an address has of both: a country (or special-purpose block), an AS, or one of them. In
+// their index a row where a country range begins, or that has no country, is marked, so the
+// country range is found around the row without a second search.
+struct CountryAsAnswer {
+    using Ref = uint32_t;
+    static constexpr uint32_t magic = 0x32415651;  // "QVA2"
+    std::optional<RangeAnswer> country;
+    std::optional<AsAnswer> as;
+    friend bool operator==(const CountryAsAnswer&, const CountryAsAnswer&) = default;
+
+    void AppendPacked(std::string& out) const;
+    bool ReadPacked(std::string_view& rest);
 };
 
 // 64 bits over little-endian words, fed in pieces of any length.
@@ -38,14 +73,15 @@ private:
 // As meta holds it: 16 lower-case hex digits.
 std::string ChecksumText(uint64_t checksum);
 
-template <typename Key>
+template <typename Key, typename Value = RangeAnswer>
 class RangeIndex {
 public:
     static constexpr size_t none = SIZE_MAX;
 
-    // Rows must come ordered by begin, disjoint, with begin <= end. Throws std::length_error past
-    // 65535 distinct answers or for a code or name longer than 255 bytes.
-    void Add(Key begin, Key end, const RangeAnswer& answer);
+    // Rows must come ordered by begin, disjoint, with begin <= end. A row can carry a mark for
+    // the reader (a gap always has one). Throws std::length_error for an answer too long to pack,
+    // or answers too many for a row to point to.
+    void Add(Key begin, Key end, const Value& answer, bool marked = false);
     // After the last Add, before the first Find.
     void Seal();
 
@@ -55,24 +91,29 @@ public:
     size_t Size() const { return begins_.size(); }
     Key Begin(size_t row) const { return begins_[row]; }
     Key End(size_t row) const;
-    const RangeAnswer& Answer(size_t row) const { return answers_[answerOf_[row]]; }
+    // Views into this index. Not for a gap's row.
+    Value Answer(size_t row) const;
+    bool Marked(size_t row) const { return (refs_[row] & mark) != 0; }
 
     std::string Pack() const;
     // Reads size bytes at offset into to; false when it cannot.
     using ReadAt = std::function<bool(void* to, size_t size, size_t offset)>;
     // The index from total bytes that read gives, and the checksum of those bytes. nullopt when
-    // they are not a well-formed index of this family.
+    // they are not a well-formed index of this family and kind.
     static std::optional<RangeIndex> Unpack(const ReadAt& read, size_t total, uint64_t& checksum);
     static std::optional<RangeIndex> Unpack(std::string_view bytes);
 
 private:
-    static constexpr uint16_t gap = UINT16_MAX;  // answer number of the addresses between ranges
+    using Ref = typename Value::Ref;
+    static constexpr Ref gap = static_cast<Ref>(-1);  // the addresses between ranges
+    static constexpr Ref mark = static_cast<Ref>(gap ^ (gap >> 1));
 
-    // Row i holds begins_[i] up to the address before begins_[i + 1] (the last, up to the top).
+    // Row i holds begins_[i] up to the address before begins_[i + 1] (the last, up to the top);
+    // its answer is packed at answers_[refs_[i] & ~mark].
     std::vector<Key, PopulatedAllocator<Key>> begins_;
-    std::vector<uint16_t, PopulatedAllocator<uint16_t>> answerOf_;
-    std::vector<RangeAnswer> answers_;
-    std::map<std::string, uint16_t> answerNumbers_;  // while adding
+    std::vector<Ref, PopulatedAllocator<Ref>> refs_;
+    std::vector<char, PopulatedAllocator<char>> answers_;
+    std::map<std::string, Ref, std::less<>> refOf_;  // while adding, by packed bytes
     std::optional<Key> lastEnd_;  // while adding
     // Row of the first range whose begin has these high 16 bits or more: a lookup searches one
     // short stretch instead of the whole table.
@@ -81,5 +122,7 @@ private:
 
 using RangeIndex4 = RangeIndex<uint32_t>;
 using RangeIndex6 = RangeIndex<Ipv6Number>;
+using CountryAsIndex4 = RangeIndex<uint32_t, CountryAsAnswer>;
+using CountryAsIndex6 = RangeIndex<Ipv6Number, CountryAsAnswer>;
 
 }  // namespace quorvane

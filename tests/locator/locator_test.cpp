@@ -36,7 +36,21 @@ Answer Ask(Locator& locator, const IpAddress& address)
     return {at.kind, std::string(at.code), std::string(at.name), FormatAddress(at.first), FormatAddress(at.last)};
 }
 
-// Every first and last address of a range, and the addresses just outside it.
+// The country answer and the AS, as text.
+std::pair<Answer, std::string> AskBoth(Locator& locator, const IpAddress& address)
+{
+    const Locator::Both both = locator.FindWithAs(address);
+    const Location& at = both.location;
+    Answer answer{at.kind, std::string(at.code), std::string(at.name), "", ""};
+    if (at.kind != Location::Kind::None) {
+        answer.first = FormatAddress(at.first);
+        answer.last = FormatAddress(at.last);
+    }
+    return {answer, both.as ? "AS" + std::to_string(both.as->number) + " " + std::string(both.as->organisation) : ""};
+}
+
+// Every first and last address of a range (countries, blocks and ASes), and the addresses just
+// outside it.
 std::vector<IpAddress> Boundaries(const std::string& path, bool v6)
 {
     std::vector<IpAddress> out;
@@ -44,7 +58,9 @@ std::vector<IpAddress> Boundaries(const std::string& path, bool v6)
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* s = nullptr;
     const char* sql = v6 ? "SELECT BeginRange, EndRange FROM GPS6 UNION ALL SELECT BeginRange, EndRange FROM SpecialV6"
-                         : "SELECT BeginRange, EndRange FROM GPS UNION ALL SELECT BeginRange, EndRange FROM SpecialV4";
+                           " UNION ALL SELECT BeginRange, EndRange FROM AsV6"
+                         : "SELECT BeginRange, EndRange FROM GPS UNION ALL SELECT BeginRange, EndRange FROM SpecialV4"
+                           " UNION ALL SELECT BeginRange, EndRange FROM AsV4";
     EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), SQLITE_OK);
     while (sqlite3_step(s) == SQLITE_ROW) {
         if (v6) {
@@ -82,22 +98,52 @@ constexpr auto None = Location::Kind::None;
 
 }  // namespace
 
-TEST(Locator, IndexAndTablesAgreeAtEveryRangeBoundary)
+// Both packed indexes against the tables, country and AS, at every bound of either kind.
+TEST(Locator, IndexesAndTablesAgreeAtEveryRangeBoundary)
 {
     for (const bool v6 : {false, true}) {
         Locator indexed(test::RealDatabase());
         Locator tables(test::RealDatabase(), Locator::Source::Tables);
         const std::vector<IpAddress> boundaries = Boundaries(test::RealDatabase(), v6);
-        ASSERT_GT(boundaries.size(), 4 * 200000u) << v6;
+        ASSERT_GT(boundaries.size(), 4 * 300000u) << v6;
         size_t differ = 0;
         for (const IpAddress& a : boundaries) {
-            const Answer fromIndex = Ask(indexed, a), fromTables = Ask(tables, a);
-            if (!(fromIndex == fromTables) && ++differ <= 5)
-                ADD_FAILURE() << FormatAddress(a) << ": index " << fromIndex << ", tables " << fromTables;
+            // The tables answer Find and FindWithAs alike: one asking of them serves both.
+            const Answer fromIndex = Ask(indexed, a);
+            const auto [bothIndex, asIndex] = AskBoth(indexed, a);
+            const auto [fromTables, asTables] = AskBoth(tables, a);
+            if (!(fromIndex == fromTables && bothIndex == fromTables && asIndex == asTables) && ++differ <= 5)
+                ADD_FAILURE() << FormatAddress(a) << ": index " << fromIndex << ", with the AS " << bothIndex << " "
+                              << asIndex << ", tables " << fromTables << " " << asTables;
         }
         EXPECT_EQ(differ, 0u) << v6;
         EXPECT_TRUE(indexed.Indexed(v6));
+        EXPECT_TRUE(indexed.IndexedWithAs(v6));
         EXPECT_FALSE(tables.Indexed(v6));
+        EXPECT_FALSE(tables.IndexedWithAs(v6));
+    }
+}
+
+// Special-purpose addresses have no AS, whatever the source data says (it gives 192.0.2.0/24 one).
+TEST(Locator, AsOfKnownAddresses)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"8.8.8.8", "AS15169 Google LLC"},
+        {"1.1.1.1", "AS13335 Cloudflare, Inc."},
+        {"2001:4860:4860::8888", "AS15169 Google LLC"},
+        {"::ffff:1.1.1.1", "AS13335 Cloudflare, Inc."},
+        {"192.168.1.1", ""},
+        {"10.0.0.1", ""},
+        {"127.0.0.1", ""},
+        {"192.0.2.1", ""},
+        {"::1", ""},
+        {"fe80::1", ""},
+        {"2001:db8::1", ""},
+    };
+    for (const Locator::Source source : {Locator::Source::Auto, Locator::Source::Tables}) {
+        Locator locator(test::RealDatabase(), source);
+        for (const auto& [address, as] : cases)
+            EXPECT_EQ(AskBoth(locator, *ParseAddress(address)).second, as) << address;
     }
 }
 
@@ -148,13 +194,13 @@ TEST(Locator, FallsBackToTheTablesWhenTheIndexDisagrees)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const char* damage[] = {
-        "UPDATE meta SET Value = '0000000000000000' WHERE Name = 'index4_checksum';"
-        "UPDATE meta SET Value = '0000000000000000' WHERE Name = 'index6_checksum'",
-        "UPDATE meta SET Value = Value + 1 WHERE Name IN ('index4_rows', 'index6_rows')",
+        "UPDATE meta SET Value = '0000000000000000' WHERE Name LIKE '%index%checksum'",
+        "UPDATE meta SET Value = Value + 1 WHERE Name LIKE '%index%rows'",
         // a changed blob with its checksum recomputed by nobody
-        "UPDATE LookupIndex SET Data = CAST(substr(Data, 1, 20) || x'A5' || substr(Data, 22) AS BLOB)",
-        "DELETE FROM meta WHERE Name LIKE 'index%'",
-        "DROP TABLE LookupIndex",
+        "UPDATE LookupIndex SET Data = CAST(substr(Data, 1, 20) || x'A5' || substr(Data, 22) AS BLOB);"
+        "UPDATE AsLookupIndex SET Data = CAST(substr(Data, 1, 20) || x'A5' || substr(Data, 22) AS BLOB)",
+        "DELETE FROM meta WHERE Name LIKE '%index%'",
+        "DROP TABLE LookupIndex; DROP TABLE AsLookupIndex",
     };
     for (const char* sql : damage) {
         const std::string path = dir.filePath(QStringLiteral("copy.db")).toStdString();
@@ -164,8 +210,15 @@ TEST(Locator, FallsBackToTheTablesWhenTheIndexDisagrees)
         EXPECT_EQ(Ask(locator, *ParseAddress("1.1.1.1")), (Answer{Country, "AU", "Australia", "1.1.1.0", "1.1.1.255"}))
             << sql;
         EXPECT_EQ(Ask(locator, *ParseAddress("fe80::1")).name, "Link-Local Unicast") << sql;
-        EXPECT_FALSE(locator.Indexed(false)) << sql;
-        EXPECT_FALSE(locator.Indexed(true)) << sql;
+        EXPECT_EQ(AskBoth(locator, *ParseAddress("1.1.1.1")),
+                  std::pair(Answer{Country, "AU", "Australia", "1.1.1.0", "1.1.1.255"},
+                            std::string("AS13335 Cloudflare, Inc.")))
+            << sql;
+        EXPECT_EQ(AskBoth(locator, *ParseAddress("2001:4860:4860::8888")).second, "AS15169 Google LLC") << sql;
+        for (const bool v6 : {false, true}) {
+            EXPECT_FALSE(locator.Indexed(v6)) << sql;
+            EXPECT_FALSE(locator.IndexedWithAs(v6)) << sql;
+        }
     }
 }
 
@@ -180,6 +233,21 @@ TEST(Locator, AFileWithTheRangeTableAlone)
     EXPECT_EQ(Ask(locator, *ParseAddress("1.2.3.4")), (Answer{Country, "TL", "Testland", "1.2.3.0", "1.2.3.255"}));
     EXPECT_EQ(Ask(locator, *ParseAddress("1.2.5.0")).kind, None);
     EXPECT_EQ(Ask(locator, *ParseAddress("2001:db8::1")).kind, None);
+    EXPECT_EQ(AskBoth(locator, *ParseAddress("1.2.3.4")),
+              std::pair(Answer{Country, "TL", "Testland", "1.2.3.0", "1.2.3.255"}, std::string()));
+
+    // With the AS tables beside it; an AS without a name in AsName has an empty organisation.
+    const std::string withAs = dir.filePath(QStringLiteral("as.db")).toStdString();
+    test::MakeDatabase(withAs, (std::string(test::smallRanges) + test::asRanges).c_str());
+    Locator asLocator(withAs);
+    const std::pair<const char*, const char*> owners[] = {
+        {"1.2.3.127", "AS64500 Example, Inc."},    {"1.2.3.128", ""},
+        {"1.2.5.0", "AS64501 Tab\tand \"quote\""}, {"255.255.255.255", "AS64502 "},
+        {"2001:db8::", "AS4200000000 Six"},        {"2001:db9::", ""},
+    };
+    for (const auto& [address, owner] : owners)
+        EXPECT_EQ(AskBoth(asLocator, *ParseAddress(address)).second, owner) << address;
+    EXPECT_EQ(AskBoth(asLocator, *ParseAddress("1.2.5.0")).first.kind, None);
 
     const std::string bare = dir.filePath(QStringLiteral("bare.db")).toStdString();
     test::MakeDatabase(bare, "CREATE TABLE other(x);");

@@ -94,3 +94,35 @@ TEST(RangeIndex, PacksAndRefusesDamagedBytes)
     EXPECT_EQ(sixBack->End(2), (Ipv6Number{UINT64_MAX, UINT64_MAX}));
     EXPECT_EQ(sixBack->Find({0x2001000000000001ULL, 0}), RangeIndex6::none);
 }
+
+// Countries and ASes together: a row has either or both, its mark survives packing, and a row
+// pointing into the middle of an answer is refused like any damage.
+TEST(RangeIndex, CountryAndAsAnswersWithMarks)
+{
+    CountryAsIndex4 index;
+    const RangeAnswer aa{false, "AA", "Aaland"};
+    const AsAnswer example{64500, "Example, \"Big\" Inc."};
+    index.Add(10, 19, {aa, example}, true);
+    index.Add(20, 29, {aa, std::nullopt}, false);
+    index.Add(30, 39, {std::nullopt, AsAnswer{4200000000u, ""}}, true);
+    index.Seal();
+    const std::string packed = index.Pack();
+    const std::optional<CountryAsIndex4> back = CountryAsIndex4::Unpack(packed);
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(RangeIndex4::Unpack(packed)) << "another kind's index";
+    // Rows 0 and 4 are gaps, which are always marked.
+    ASSERT_EQ(back->Size(), 5u);
+    const bool marks[] = {true, true, false, true, true};
+    for (size_t row = 0; row < 5; ++row)
+        EXPECT_EQ(back->Marked(row), marks[row]) << row;
+    EXPECT_EQ(back->Find(25), 2u);
+    EXPECT_EQ(back->Answer(1), (CountryAsAnswer{aa, example}));
+    EXPECT_EQ(back->Answer(2), (CountryAsAnswer{aa, std::nullopt}));
+    EXPECT_EQ(back->Answer(3), (CountryAsAnswer{std::nullopt, AsAnswer{4200000000u, ""}}));
+
+    // Row 2's reference moved one byte into its answer: after the 16-byte header and the five
+    // begins (padded to 24 bytes), four bytes a row.
+    std::string inside = packed;
+    ++inside[16 + 24 + 2 * 4];
+    EXPECT_FALSE(CountryAsIndex4::Unpack(inside));
+}

@@ -55,6 +55,27 @@ inline std::string SpecialRanges()
           " 'Link-Local Unicast');";
 }
 
+// The AS tables and meta as the generator writes them, without packed indexes (so the tables
+// answer), over smallRanges: an AS in part of a country's range, an AS where no country is, an
+// AS without an organisation, one whose organisation holds what output must escape, and an IPv6
+// range. meta describes two known data sets, in the wrong order, and one this build does not know.
+constexpr const char* asRanges =
+    "CREATE TABLE AsV4(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER NOT NULL, Number INTEGER NOT NULL);"
+    "INSERT INTO AsV4 VALUES(16909056, 16909183, 64500);"  // 1.2.3.0 - 1.2.3.127
+    "INSERT INTO AsV4 VALUES(16909568, 16909568, 64501);"  // 1.2.5.0, no country
+    "INSERT INTO AsV4 VALUES(4294967040, 4294967295, 64502);"
+    "CREATE TABLE AsV6(BeginRange BLOB PRIMARY KEY, EndRange BLOB NOT NULL, Number INTEGER NOT NULL)"
+    " WITHOUT ROWID;"
+    "INSERT INTO AsV6 VALUES(X'20010db8000000000000000000000000', X'20010db8ffffffffffffffffffffffff', 4200000000);"
+    "CREATE TABLE AsName(Number INTEGER PRIMARY KEY, Organisation TEXT NOT NULL);"
+    "INSERT INTO AsName VALUES(64500, 'Example, Inc.');"
+    "INSERT INTO AsName VALUES(64501, 'Tab\tand \"quote\"');"
+    "INSERT INTO AsName VALUES(4200000000, 'Six');"
+    "CREATE TABLE meta(Name TEXT, Value TEXT);"
+    "INSERT INTO meta VALUES('asn.name', 'AS fixture'), ('asn.version', '2'), ('asn.date', '2020-02-02'),"
+    " ('asn.licence', 'CC0'), ('zz.name', 'Other'), ('country.name', 'Country fixture'),"
+    " ('country.version', '1'), ('country.licence', 'CC0'), ('index4_rows', '7');";
+
 inline void WriteFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

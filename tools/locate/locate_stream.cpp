@@ -3,6 +3,7 @@
 #include "escape_text.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
 #include <unistd.h>
@@ -23,6 +24,25 @@ void Locate::AppendRange(std::string& out, const Location& at) const
     }
 }
 
+void Locate::AppendAs(std::string& out, const std::optional<AsOwner>& owner)
+{
+    if (!owner) {
+        out.append(format_.json ? ",\"asn\":null,\"organisation\":null" : "\t\t");
+        return;
+    }
+    char number[10];
+    const auto end = std::to_chars(number, number + sizeof number, owner->number).ptr;
+    out.append(format_.json ? ",\"asn\":" : "\t").append(number, end);
+    if (format_.json) {
+        out.append(",\"organisation\":\"");
+        AppendEscaped(out, owner->organisation, true);
+        out.append(1, '"');
+    } else {
+        out.append(1, '\t');
+        AppendEscaped(out, owner->organisation, false);
+    }
+}
+
 Locate::Outcome Locate::One(std::string_view address, std::string& out)
 {
     const std::optional<IpAddress> parsed = ParseAddress(address);
@@ -30,7 +50,15 @@ Locate::Outcome Locate::One(std::string_view address, std::string& out)
         AppendMalformed(address, out);
         return Outcome::Malformed;
     }
-    const Location at = locator_.Find(*parsed);
+    std::optional<AsOwner> owner;
+    Location at;
+    if (format_.asn) {
+        Locator::Both both = locator_.FindWithAs(*parsed);
+        at = both.location;
+        owner = both.as;
+    } else {
+        at = locator_.Find(*parsed);
+    }
     const bool found = at.kind != Location::Kind::None;
     if (format_.json) {
         out.append("{\"address\":\"");
@@ -44,6 +72,8 @@ Locate::Outcome Locate::One(std::string_view address, std::string& out)
             AppendRange(out, at);
         else
             out.append(",\"range\":null");
+        if (format_.asn)
+            AppendAs(out, owner);
         out.append("}\n");
     } else {
         AppendEscaped(out, address, false);
@@ -57,6 +87,8 @@ Locate::Outcome Locate::One(std::string_view address, std::string& out)
             else
                 out.append("\t\t");
         }
+        if (format_.asn)
+            AppendAs(out, owner);
         out.append(1, '\n');
     }
     return found ? Outcome::Answered : Outcome::NotFound;
@@ -71,7 +103,8 @@ void Locate::AppendMalformed(std::string_view address, std::string& out) const
         return;
     }
     AppendEscaped(out, address, false);
-    out.append(format_.range ? "\t\t\t\t\n" : "\t\t\n");
+    // Empty fields, as many as an answer has.
+    out.append(format_.range ? "\t\t\t\t" : "\t\t").append(format_.asn ? "\t\t\n" : "\n");
 }
 
 bool Locate::Stream(int inFd, int outFd, int errFd)

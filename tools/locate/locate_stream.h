@@ -1,7 +1,8 @@
 #pragma once
 // The answers of the command-line locator, one line per address. Tab-separated: the address as
 // given, the code, the name (a country, or a special-purpose block's name with an empty code),
-// and with --range the first and last address of the matched range. JSON: one object per line.
+// with --range the first and last address of the matched range, with --asn the AS number and
+// organisation. JSON: one object per line.
 // A malformed or unknown address gets empty fields (or an "error" member), so the output stays
 // aligned with the input.
 
@@ -15,6 +16,7 @@ namespace quorvane {
 struct LocateFormat {
     bool range = false;
     bool json = false;
+    bool asn = false;
 };
 
 class Locate {
@@ -35,6 +37,7 @@ public:
 
 private:
     void AppendRange(std::string& out, const Location& at) const;
+    void AppendAs(std::string& out, const std::optional<AsOwner>& owner);
     void AppendMalformed(std::string_view address, std::string& out) const;
 
     Locator locator_;

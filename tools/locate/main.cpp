@@ -4,34 +4,19 @@
 #include "escape_text.h"
 #include "locate_stream.h"
 #include "locator/attribution.h"
+#include "locator/data_sets.h"
 #include "locator/database_path.h"
 #include "locator/locator_error.h"
 
 #include <cstdio>
-#include <sqlite3.h>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr const char* usage = "usage: quorvane-locate [--db PATH] [--range] [--json] ADDRESS... | -\n";
-
-// The date the data describes, from the database's own meta table.
-std::string DataDate(const std::string& path)
-{
-    sqlite3* db = nullptr;
-    std::string date;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT Value FROM meta WHERE Name = 'date'", -1, &stmt, nullptr) == SQLITE_OK
-            && sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
-            date = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return date.empty() ? "unknown (cannot read " + path + ")" : date;
-}
+constexpr const char* usage = "usage: quorvane-locate [--db PATH] [--range] [--asn] [--json] ADDRESS... | -\n"
+                              "       quorvane-locate [--db PATH] --version | --help\n";
 
 std::string Clean(std::string_view text)
 {
@@ -40,19 +25,40 @@ std::string Clean(std::string_view text)
     return out;
 }
 
+// The data sets' lines from the database's own meta; false (and the reason in lines) when it
+// cannot be read.
+bool DataLines(const std::string& path, std::string& lines)
+{
+    try {
+        for (const quorvane::DataSet& set : quorvane::ReadDataSets(path))
+            lines += Clean(quorvane::DescribeDataSet(set)) + "\n";
+        if (lines.empty())
+            lines = "(the database describes no data sets)\n";
+        return true;
+    } catch (const quorvane::LocatorError& e) {
+        lines = Clean(e.what()) + "\n";
+        return false;
+    }
+}
+
 void PrintHelp(const std::string& dbPath)
 {
+    std::string data;
+    DataLines(dbPath, data);
     std::printf(
         "%s\n"
-        "Tells the country of each IPv4 or IPv6 address from the range database GPS.db, and names\n"
-        "special-purpose addresses (private use, loopback, link local, documentation, multicast...).\n"
+        "Tells the country of each IPv4 or IPv6 address from the range database GPS.db, names\n"
+        "special-purpose addresses (private use, loopback, link local, documentation, multicast...),\n"
+        "and with --asn the autonomous system (AS) that announces it, all offline.\n"
         "\n"
         "  quorvane-locate ADDRESS...   one answer line per address\n"
         "  quorvane-locate -            addresses from standard input, one a line; answers stream\n"
         "  --range                      add the first and last address of the matched range\n"
+        "  --asn                        add the AS number and its organisation\n"
         "  --json                       one JSON object per line instead of tab-separated fields\n"
         "  --db PATH                    another database (default: GPS.db next to this program,\n"
         "                               then ../share/quorvane/GPS.db)\n"
+        "  --version                    this program's version and the data sets in the database\n"
         "  --help                       this text\n"
         "\n"
         "Addresses:\n"
@@ -62,35 +68,54 @@ void PrintHelp(const std::string& dbPath)
         "        (64:ff9b::192.0.2.1); a zone id (fe80::1%%eth0) is accepted and ignored. An\n"
         "        IPv4-mapped address (::ffff:1.2.3.4) is looked up as IPv4.\n"
         "\n"
-        "Tab-separated output, one line per address:\n"
+        "Tab-separated output, one line per address, the fields in this order:\n"
         "  address, code, name                 a country: its code and name\n"
         "  address, (empty), name              a special-purpose block: its registry name\n"
         "  address, (empty), (empty)           no range holds it, or it is malformed\n"
-        "  with --range two more fields: the first and last address of the matched range\n"
-        "  (empty when nothing matched).\n"
+        "  with --range two more: the first and last address of the matched range (empty when\n"
+        "  nothing matched); then with --asn two more: the AS number (digits only, 15169) and\n"
+        "  its organisation, both empty when no AS range holds the address (special-purpose\n"
+        "  addresses never have one).\n"
         "JSON output, one object per line:\n"
         "  {\"address\":\"1.1.1.1\",\"code\":\"AU\",\"name\":\"Australia\",\"range\":[\"1.1.1.0\",\"1.1.1.255\"]}\n"
-        "  \"range\" is null when nothing matched; a malformed address gives\n"
-        "  {\"address\":\"...\",\"error\":\"malformed address\"}.\n"
+        "  \"range\" is null when nothing matched. With --asn each object also has \"asn\" (a\n"
+        "  number) and \"organisation\" (a string), both null when no AS range holds the address:\n"
+        "  ...,\"asn\":13335,\"organisation\":\"Cloudflare, Inc.\"}\n"
+        "  A malformed address gives {\"address\":\"...\",\"error\":\"malformed address\"}.\n"
         "The address is echoed as given, made safe: invalid UTF-8 becomes U+FFFD and control\n"
-        "characters are escaped (\\t \\r \\n \\\\ \\xHH in tab-separated output, JSON escapes in JSON).\n"
+        "characters are escaped (\\t \\r \\n \\\\ \\xHH in tab-separated output, JSON escapes in JSON);\n"
+        "names and organisations from the database are made safe the same way.\n"
         "Input lines longer than %zu bytes are malformed; a CR before the line feed is ignored.\n"
         "A malformed address is also named on standard error, with its line number when read\n"
         "from standard input; its output line is still written, so output stays aligned with input.\n"
         "\n"
-        "Exit status: 0 when every address was answered (a country or a special-purpose block),\n"
-        "1 when any was not found or malformed, 2 on a usage or database error.\n"
+        "Exit status: 0 when every address was answered (a country or a special-purpose block;\n"
+        "the AS, found or not, does not count), 1 when any was not found or malformed, 2 on a\n"
+        "usage or database error.\n"
         "\n"
         "Many addresses: with '-' the database is read once and every line is answered in order,\n"
         "so the program works as a filter or a map step (GNU parallel --pipe -k, Hadoop streaming,\n"
         "Spark's RDD.pipe), with GPS.db shipped beside it.\n"
         "\n"
         "Database: %s\n"
-        "Data date: %s\n"
+        "%s"
         "\n"
         "%s",
-        usage, quorvane::Locate::longestLine, Clean(dbPath).c_str(), Clean(DataDate(dbPath)).c_str(),
-        quorvane::AttributionText());
+        usage, quorvane::Locate::longestLine, Clean(dbPath).c_str(), data.c_str(), quorvane::AttributionText());
+}
+
+// Exit status 2 when the database cannot be read: its data sets are half of the answer.
+int PrintVersion(const std::string& dbPath)
+{
+    std::string data;
+    const bool read = DataLines(dbPath, data);
+    std::printf("quorvane-locate %s\nDatabase: %s\n", QUORVANE_VERSION, Clean(dbPath).c_str());
+    if (!read) {
+        std::fprintf(stderr, "quorvane-locate: %s", data.c_str());
+        return 2;
+    }
+    std::printf("%s", data.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -100,7 +125,7 @@ int main(int argc, char** argv)
     std::string dbPath;
     std::vector<std::string_view> addresses;
     quorvane::LocateFormat format;
-    bool help = false;
+    bool help = false, version = false;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -108,6 +133,10 @@ int main(int argc, char** argv)
             options = false;
         } else if (options && (arg == "--help" || arg == "-h")) {
             help = true;
+        } else if (options && arg == "--version") {
+            version = true;
+        } else if (options && arg == "--asn") {
+            format.asn = true;
         } else if (options && arg == "--range") {
             format.range = true;
         } else if (options && arg == "--json") {
@@ -133,6 +162,8 @@ int main(int argc, char** argv)
         PrintHelp(dbPath);
         return 0;
     }
+    if (version)
+        return PrintVersion(dbPath);
     if (addresses.empty()) {
         std::fprintf(stderr, "%sTry 'quorvane-locate --help'.\n", usage);
         return 2;

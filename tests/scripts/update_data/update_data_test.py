@@ -7,6 +7,7 @@ import importlib.util
 import ipaddress
 import json
 import os
+import sqlite3
 import subprocess
 import tempfile
 import unittest
@@ -166,18 +167,27 @@ class UpdateTest(unittest.TestCase):
                         self.assertEqual(f.read(), csv_text(v4))
 
     def test_gps_db_tool_gets_the_new_data_and_its_failure_keeps_the_old(self):
-        # The stand-in generator copies its --csv to --out, and fails when that is FAIL.db.
+        # The stand-in generator writes what its --csv and --asn files hold and which data sets
+        # it was told about to --out, and fails when that is FAIL.db.
         tool = self.tmp / "gps-db"
-        tool.write_text("#!/usr/bin/env python3\nimport gzip, shutil, sys\n"
-                        "a = dict(zip(sys.argv[1::2], sys.argv[2::2]))\n"
-                        "shutil.copyfileobj(gzip.open(a['--csv']), open(a['--out'], 'wb'))\n"
+        tool.write_text("#!/usr/bin/env python3\nimport gzip, json, sys\n"
+                        "pairs = list(zip(sys.argv[1::2], sys.argv[2::2]))\n"
+                        "a = dict(pairs)\n"
+                        "about = sorted(v.split('=')[0] for k, v in pairs if k == '--about')\n"
+                        "json.dump({'csv': gzip.open(a['--csv'], 'rt').read(), 'asn6': gzip.open(a['--asn6'], 'rt').read(),"
+                        " 'about': about, 'asn_source': open(dict(v.split('=', 1) for k, v in pairs"
+                        " if k == '--about')['asn']).read()}, open(a['--out'], 'w'))\n"
                         "sys.exit(a['--out'].endswith('FAIL.db'))\n")
         tool.chmod(0o755)
         new_v4 = [OLD_V4[0]]
         run = self.run_script(new_v4, OLD_V6, "--threshold", "100", "--accept",
                               "--gps-db-tool", str(tool), "--gps-db-out", str(self.tmp / "GPS.new.db"))
         self.assertEqual(run.returncode, 0, run.stderr)
-        self.assertEqual((self.tmp / "GPS.new.db").read_text(), csv_text(new_v4))
+        built = json.loads((self.tmp / "GPS.new.db").read_text())
+        self.assertEqual(built["csv"], csv_text(new_v4))
+        self.assertEqual(built["asn6"], csv_text(ASN_V6))
+        self.assertEqual(built["about"], ["asn"])  # this data folder has no special-purpose list or map
+        self.assertIn("name=npm @ip-location-db/asn\n", built["asn_source"])
 
         self.setUp()
         before = self.snapshot()
@@ -185,6 +195,20 @@ class UpdateTest(unittest.TestCase):
                               "--gps-db-tool", str(tool), "--gps-db-out", str(self.tmp / "FAIL.db"))
         self.assertEqual(run.returncode, 1)
         self.assertEqual(self.snapshot(), before)
+
+    @unittest.skipUnless(os.environ.get("QUORVANE_GPS_DB_TOOL"), "set QUORVANE_GPS_DB_TOOL to the built generator")
+    def test_the_real_generator_takes_what_the_script_passes(self):
+        out = self.tmp / "GPS.new.db"
+        run = self.run_script(OLD_V4, OLD_V6, "--gps-db-tool", os.environ["QUORVANE_GPS_DB_TOOL"],
+                              "--gps-db-out", str(out))
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        with sqlite3.connect(out) as db:
+            self.assertEqual(db.execute("SELECT BeginRange, EndRange, Number, Organisation FROM AsV4").fetchall(),
+                             [ASN_V4[0][:2] + (13335, "Example, Inc.")])
+            self.assertEqual(db.execute("SELECT Number, Organisation FROM AsV6").fetchall(), [(64500, "Example")])
+            meta = dict(db.execute("SELECT Name, Value FROM meta"))
+        self.assertEqual(meta["asn.version"], NEW)
+        self.assertEqual(meta["country.name"], "npm @ip-location-db/geo-whois-asn-country")
 
 
 if __name__ == "__main__":

@@ -33,6 +33,16 @@ Result Locate(const QStringList& args, const std::string& input = {})
     return {p.exitCode(), p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
+        lines.push_back(text.substr(from, nl - from));
+    EXPECT_EQ(from, text.size()) << "a last line without its newline";
+    return lines;
+}
+
 class LocateCli : public ::testing::Test {
 protected:
     void SetUp() override
@@ -145,12 +155,101 @@ TEST_F(LocateCli, AnswersStreamBeforeInputEnds)
     EXPECT_EQ(p.exitCode(), 0);
 }
 
-TEST_F(LocateCli, HelpShowsTheAttributionAndTheDataDate)
+TEST_F(LocateCli, HelpShowsTheAttributionAndTheDataSets)
 {
     const Result r = Locate({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find(AttributionText()), std::string::npos);
-    EXPECT_NE(r.out.find("Data date: 2"), std::string::npos) << r.out;  // a year, read from meta
+    for (const char* said :
+         {"--asn", "--version", "\"asn\"", "\"organisation\"",
+          "Country ranges: npm @ip-location-db/geo-whois-asn-country", "AS ranges: npm @ip-location-db/asn"})
+        EXPECT_NE(r.out.find(said), std::string::npos) << said;
+}
+
+// The AS fields come last, after the range; an address has them or not whatever its country.
+TEST_F(LocateCli, AsNumberAndOrganisation)
+{
+    test::MakeDatabase(fixture.toStdString(), (std::string(test::smallRanges) + test::asRanges).c_str());
+    struct Case {
+        QStringList options;
+        const char* expected;
+        int exitCode;
+    };
+    const QStringList addresses = {"1.2.3.4", "1.2.3.200", "1.2.5.0", "255.255.255.255", "2001:db8::1", "x"};
+    const Case cases[] = {
+        {{"--asn"},
+         "1.2.3.4\tTL\tTestland\t64500\tExample, Inc.\n"
+         "1.2.3.200\tTL\tTestland\t\t\n"
+         "1.2.5.0\t\t\t64501\tTab\\tand \"quote\"\n"
+         "255.255.255.255\tTP\tTopland\t64502\t\n"
+         "2001:db8::1\t\t\t4200000000\tSix\n"
+         "x\t\t\t\t\n",
+         1},
+        {{"--asn", "--range"},
+         "1.2.3.4\tTL\tTestland\t1.2.3.0\t1.2.3.255\t64500\tExample, Inc.\n"
+         "1.2.3.200\tTL\tTestland\t1.2.3.0\t1.2.3.255\t\t\n"
+         "1.2.5.0\t\t\t\t\t64501\tTab\\tand \"quote\"\n"
+         "255.255.255.255\tTP\tTopland\t255.255.255.0\t255.255.255.255\t64502\t\n"
+         "2001:db8::1\t\t\t\t\t4200000000\tSix\n"
+         "x\t\t\t\t\t\t\n",
+         1},
+        {{"--asn", "--json"},
+         "{\"address\":\"1.2.3.4\",\"code\":\"TL\",\"name\":\"Testland\",\"range\":[\"1.2.3.0\",\"1.2.3.255\"],"
+         "\"asn\":64500,\"organisation\":\"Example, Inc.\"}\n"
+         "{\"address\":\"1.2.3.200\",\"code\":\"TL\",\"name\":\"Testland\",\"range\":[\"1.2.3.0\",\"1.2.3.255\"],"
+         "\"asn\":null,\"organisation\":null}\n"
+         "{\"address\":\"1.2.5.0\",\"code\":\"\",\"name\":\"\",\"range\":null,"
+         "\"asn\":64501,\"organisation\":\"Tab\\tand \\\"quote\\\"\"}\n"
+         "{\"address\":\"255.255.255.255\",\"code\":\"TP\",\"name\":\"Topland\","
+         "\"range\":[\"255.255.255.0\",\"255.255.255.255\"],\"asn\":64502,\"organisation\":\"\"}\n"
+         "{\"address\":\"2001:db8::1\",\"code\":\"\",\"name\":\"\",\"range\":null,"
+         "\"asn\":4200000000,\"organisation\":\"Six\"}\n"
+         "{\"address\":\"x\",\"error\":\"malformed address\"}\n",
+         1},
+        // The exit status is about countries and blocks alone.
+        {{"--asn", "1.2.3.200"}, "1.2.3.200\tTL\tTestland\t\t\n", 0},
+    };
+    for (const Case& c : cases) {
+        const bool own = c.options.size() == 2 && c.options[1].contains('.');
+        const QStringList args = QStringList{"--db", fixture} + c.options + (own ? QStringList{} : addresses);
+        const Result r = Locate(args);
+        EXPECT_EQ(r.out, c.expected) << args.join(' ').toStdString();
+        EXPECT_EQ(r.exitCode, c.exitCode) << args.join(' ').toStdString();
+        // Standard input gives the same lines.
+        if (!own)
+            EXPECT_EQ(
+                Locate(QStringList{"--db", fixture} + c.options + QStringList{"-"}, addresses.join('\n').toStdString())
+                    .out,
+                c.expected);
+    }
+    // Valid JSON, the number a number.
+    const Result json = Locate({"--db", fixture, "--asn", "--json", "2001:db8::1"});
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    EXPECT_EQ(object.value("asn").toDouble(), 4200000000.0);
+    EXPECT_TRUE(object.value("asn").isDouble());
+}
+
+TEST_F(LocateCli, VersionListsTheDataSetsOfTheDatabase)
+{
+    test::MakeDatabase(fixture.toStdString(), (std::string(test::smallRanges) + test::asRanges).c_str());
+    const Result r = Locate({"--db", fixture, "--version"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "quorvane-locate " QUORVANE_VERSION "\nDatabase: " + fixture.toStdString()
+                  + "\nCountry ranges: Country fixture 1, CC0\n"
+                    "AS ranges: AS fixture 2, 2020-02-02, CC0\n"
+                    "zz: Other\n");
+
+    const Result real = Locate({"--version"});
+    EXPECT_EQ(real.exitCode, 0);
+    for (const char* set :
+         {"\nCountry ranges: ", "\nAS ranges: ", "\nSpecial-purpose registry: ", "\nCountry names: ", "\nWorld map: "})
+        EXPECT_NE(real.out.find(set), std::string::npos) << set << real.out;
+
+    const Result missing = Locate({"--db", dir.filePath(QStringLiteral("absent.db")), "--version"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.out.starts_with("quorvane-locate " QUORVANE_VERSION "\n")) << missing.out;
+    EXPECT_NE(missing.err.find("file not found"), std::string::npos) << missing.err;
 }
 
 TEST(LocateCliReal, SpecialPurposeIPv6AndRanges)
@@ -166,6 +265,17 @@ TEST(LocateCliReal, SpecialPurposeIPv6AndRanges)
               "2001:db8::1\t\tDocumentation\t2001:db8::\t2001:db8:ffff:ffff:ffff:ffff:ffff:ffff\n"
               "FE80::1%eth0\t\tLink-Local Unicast\tfe80::\tfebf:ffff:ffff:ffff:ffff:ffff:ffff:ffff\n");
     EXPECT_TRUE(google.starts_with("2001:4860:4860::8888\tUS\tUnited States\t2001:4860:")) << google;
+
+    // The real AS data; special-purpose addresses have no AS, and the range stays the country's.
+    const Result as = Locate({"--asn", "--range", "8.8.8.8", "1.1.1.1", "192.168.1.1", "2001:4860:4860::8888", "::1"});
+    EXPECT_EQ(as.exitCode, 0) << as.err;
+    const Result plain = Locate({"--range", "8.8.8.8", "1.1.1.1", "192.168.1.1", "2001:4860:4860::8888", "::1"});
+    const std::vector<std::string> withAs = Lines(as.out), without = Lines(plain.out);
+    const char* owners[] = {"\t15169\tGoogle LLC", "\t13335\tCloudflare, Inc.", "\t\t", "\t15169\tGoogle LLC", "\t\t"};
+    ASSERT_EQ(withAs.size(), 5u);
+    ASSERT_EQ(without.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(withAs[i], without[i] + owners[i]);
 
     EXPECT_EQ(Locate({"192.168.1.1"}).out, "192.168.1.1\t\tPrivate-Use\n");
     const Result json = Locate({"--json", "1.1.1.1", "10.0.0.0", "2001:db8::", "x\"y"});
@@ -226,16 +336,6 @@ bool ValidUtf8WithoutControls(const std::string& line, bool tabs = false)
             return false;
     }
     return true;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
-        lines.push_back(text.substr(from, nl - from));
-    EXPECT_EQ(from, text.size()) << "a last line without its newline";
-    return lines;
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 
 namespace quorvane {
 
-template <typename Key>
+template <typename Key, typename Value = std::string>
 struct Range {
     Key begin;
     Key end;  // inclusive
-    std::string code;  // a country code, or the index of a special-purpose block
+    Value code;  // a country code, the index of a special-purpose block, or an AS
 };
 using SourceRange = Range<uint32_t>;
 using SourceRange6 = Range<Ipv6Number>;
@@ -42,18 +42,18 @@ inline Ipv6Number Before(const Ipv6Number& k)
 // Disjoint ranges, ordered by begin, where every address keeps the answer of the covering source
 // range that starts last; of equal starts the later one in the source wins. That is the most
 // specific answer, and the one the data set's own binary editions give.
-template <typename Key>
-std::vector<Range<Key>> FlattenRanges(const std::vector<Range<Key>>& source)
+template <typename Key, typename Value>
+std::vector<Range<Key, Value>> FlattenRanges(const std::vector<Range<Key, Value>>& source)
 {
     // Stable: of equal starts the later row comes later and so lies on top of the stack.
     std::vector<size_t> order(source.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return source[a].begin < source[b].begin; });
 
-    std::vector<Range<Key>> out;
+    std::vector<Range<Key, Value>> out;
     out.reserve(source.size());
     // Ranges begun so far; the topmost one that still covers `next` is its answer.
-    std::vector<const Range<Key>*> open;
+    std::vector<const Range<Key, Value>*> open;
     Key next{};  // first address not yet written
     bool more = true;  // false once the top of the address space is written
     // Writes every address before stop (or all that remain, when toTop).
@@ -68,7 +68,7 @@ std::vector<Range<Key>> FlattenRanges(const std::vector<Range<Key>>& source)
                     next = stop;
                 return;
             }
-            const Range<Key>& top = *open.back();
+            const Range<Key, Value>& top = *open.back();
             const Key last = !toTop && !(top.end < stop) ? Before(stop) : top.end;
             out.push_back({next, last, top.code});
             more = Next(last, next);
@@ -83,13 +83,14 @@ std::vector<Range<Key>> FlattenRanges(const std::vector<Range<Key>>& source)
 }
 
 // ranges without every address of holes (both ordered and disjoint).
-template <typename Key>
-std::vector<Range<Key>> CutOut(const std::vector<Range<Key>>& ranges, const std::vector<Range<Key>>& holes)
+template <typename Key, typename Value, typename HoleValue>
+std::vector<Range<Key, Value>> CutOut(const std::vector<Range<Key, Value>>& ranges,
+                                      const std::vector<Range<Key, HoleValue>>& holes)
 {
-    std::vector<Range<Key>> out;
+    std::vector<Range<Key, Value>> out;
     out.reserve(ranges.size());
     size_t h = 0;
-    for (const Range<Key>& r : ranges) {
+    for (const Range<Key, Value>& r : ranges) {
         Key from = r.begin;
         bool left = true;  // something of r remains from `from` on
         while (h < holes.size() && holes[h].end < from)

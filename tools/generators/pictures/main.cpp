@@ -1,6 +1,6 @@
 // Draws every picture of the program into one folder, with the resource list
 // that compiles them in:
-//   quorvane_picture_generator --out DIR --land TOPOJSON --attribution FILE --version X.Y.Z
+//   quorvane_picture_generator --out DIR --land TOPOJSON --credit FILE --version X.Y.Z
 #include "generators/geometry/topojson.h"
 #include "generators/pictures/background.h"
 #include "generators/pictures/cursor.h"
@@ -79,7 +79,7 @@ private:
     QStringList names_;
 };
 
-void Generate(const QString& outDir, const QString& landPath, const QString& attributionPath, const QString& version)
+void Generate(const QString& outDir, const QString& landPath, const QString& creditPath, const QString& version)
 {
     if (!QDir().mkpath(outDir))
         throw std::runtime_error(("cannot create " + outDir).toStdString());
@@ -88,7 +88,7 @@ void Generate(const QString& outDir, const QString& landPath, const QString& att
 
     out.Picture("world_map.png", DrawWorldMap(ReadTopoJsonPolygons(ReadFile(landPath), "land"), type));
     out.Picture("background.png", DrawBackground(type));
-    out.Picture("splash.png", DrawSplash(type, version, QString::fromUtf8(ReadFile(attributionPath))));
+    out.Picture("splash.png", DrawSplash(type, version, QString::fromUtf8(ReadFile(creditPath))));
 
     std::vector<QImage> icons;
     for (int size : kWindowIconSizes) {
@@ -117,18 +117,18 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     const QCommandLineOption outOption("out", "output folder", "dir");
     const QCommandLineOption landOption("land", "TopoJSON with a 'land' object", "file");
-    const QCommandLineOption attributionOption("attribution", "attribution text for the splash", "file");
+    const QCommandLineOption creditOption("credit", "the data's one-line credit for the splash", "file");
     const QCommandLineOption versionOption("version", "program version for the splash", "text");
-    parser.addOptions({outOption, landOption, attributionOption, versionOption});
+    parser.addOptions({outOption, landOption, creditOption, versionOption});
     parser.process(app);
-    for (const auto& option : {outOption, landOption, attributionOption, versionOption}) {
+    for (const auto& option : {outOption, landOption, creditOption, versionOption}) {
         if (!parser.isSet(option)) {
             std::fprintf(stderr, "picture generator: --%s is required\n", qPrintable(option.names().front()));
             return 2;
         }
     }
     try {
-        Generate(parser.value(outOption), parser.value(landOption), parser.value(attributionOption),
+        Generate(parser.value(outOption), parser.value(landOption), parser.value(creditOption),
                  parser.value(versionOption));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picture generator: %s\n", e.what());

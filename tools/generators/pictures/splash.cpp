@@ -14,22 +14,23 @@ namespace {
 constexpr int kOrangeHeight = 168;
 constexpr QRect kNoticeBox{16, kOrangeHeight + 12, kSplashWidth - 32, kSplashHeight - kOrangeHeight - 20};
 
-QFont NoticeFont(const Typefaces& type, const QString& text)
+QFont NoticeFont(const Typefaces& type, const QString& line)
 {
-    for (int px = 11; px >= 7; --px) {
+    if (line.contains(u'\n'))
+        throw std::runtime_error("the splash takes a one-line credit");
+    for (int px = 12; px >= 7; --px) {
         const QFont font = PixelFont(type.sans, px, false);
-        const QRect need = QFontMetrics(font).boundingRect(kNoticeBox, Qt::TextWordWrap, text);
-        if (need.height() <= kNoticeBox.height() && need.width() <= kNoticeBox.width())
+        if (QFontMetrics(font).horizontalAdvance(line) <= kNoticeBox.width())
             return font;
     }
-    throw std::runtime_error("the attribution does not fit the splash picture");
+    throw std::runtime_error("the credit does not fit the splash picture");
 }
 
 }  // namespace
 
-QImage DrawSplash(const Typefaces& type, const QString& version, const QString& attribution)
+QImage DrawSplash(const Typefaces& type, const QString& version, const QString& credit)
 {
-    const QString notice = attribution.trimmed();
+    const QString notice = credit.trimmed();
     QImage img(kSplashWidth, kSplashHeight, QImage::Format_RGB32);
     img.fill(kGreyDark);
     QPainter p(&img);
@@ -49,7 +50,7 @@ QImage DrawSplash(const Typefaces& type, const QString& version, const QString& 
 
     p.setPen(QColor(kGreyLight));
     p.setFont(NoticeFont(type, notice));
-    p.drawText(kNoticeBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notice);
+    p.drawText(kNoticeBox, Qt::AlignLeft | Qt::AlignTop, notice);
     return img;
 }
 

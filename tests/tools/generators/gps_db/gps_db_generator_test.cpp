@@ -50,7 +50,8 @@ protected:
                         R"({"3166-1": [{"alpha_2": "AA", "name": "Aa, Republic of", "common_name": "Aaland"},)"
                         R"( {"alpha_2": "BB", "name": "Bee"}, {"alpha_2": "CC", "name": "Cee"},)"
                         R"( {"alpha_2": "DD", "name": "Dee"}]})");
-        test::WriteFile(At("SOURCE"), "source=fixture\nversion=1.2\ndate=2020-02-02\n");
+        test::WriteFile(At("SOURCE"), "name=fixture\nversion=1.2\ndate=2020-02-02\nlicence=CC0\n");
+        test::WriteFile(At("ASN-SOURCE"), "name=as fixture\nversion=7\ndate=2021-01-01\nlicence=CC BY 4.0\n");
     }
     std::string At(const char* name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
     // Runs the generator on csv; returns its exit code, error text in `errors`.
@@ -95,14 +96,15 @@ TEST_F(Generator, FlattensOverlapsIntoDisjointRanges)
         {4294967290, 4294967295, "Bee", "BB"},
     };
     EXPECT_EQ(Rows(out), expected);
-    EXPECT_EQ(Rows(out, "SELECT 0, 0, Name, Value FROM meta WHERE Name NOT LIKE 'index%' ORDER BY Name"),
-              (std::vector<Row>{{0, 0, "date", "2020-02-02"},
-                                {0, 0, "rows", "7"},
-                                {0, 0, "rows6", "0"},
-                                {0, 0, "source", "fixture"},
-                                {0, 0, "source_rows", "6"},
-                                {0, 0, "source_rows6", "0"},
-                                {0, 0, "version", "1.2"}}));
+    EXPECT_EQ(Rows(out, "SELECT 0, 0, Name, Value FROM meta WHERE Name NOT LIKE '%index%' ORDER BY Name"),
+              (std::vector<Row>{{0, 0, "country.date", "2020-02-02"},
+                                {0, 0, "country.licence", "CC0"},
+                                {0, 0, "country.name", "fixture"},
+                                {0, 0, "country.rows4", "7"},
+                                {0, 0, "country.rows6", "0"},
+                                {0, 0, "country.source_rows4", "6"},
+                                {0, 0, "country.source_rows6", "0"},
+                                {0, 0, "country.version", "1.2"}}));
     // BeginRange is the primary key the lookup seeks through.
     EXPECT_EQ(Rows(out, "SELECT pk, 0, type, name FROM pragma_table_info('GPS') WHERE pk = 1"),
               (std::vector<Row>{{1, 0, "INTEGER", "BeginRange"}}));
@@ -212,13 +214,120 @@ TEST(RealDatabase, DisjointRangesInTheAddressSpaceAndItsDescription)
     const std::vector<Row> summary =
         Rows(path,
              "SELECT count(*), sum(prev >= BeginRange), min(BeginRange) >= 0 AND max(EndRange) <= 4294967295"
-             " AND sum(EndRange < BeginRange) = 0, (SELECT Value FROM meta WHERE Name = 'rows')"
+             " AND sum(EndRange < BeginRange) = 0, (SELECT Value FROM meta WHERE Name = 'country.rows4')"
              " FROM (SELECT BeginRange, EndRange, lag(EndRange) OVER (ORDER BY BeginRange) AS prev FROM GPS)");
     ASSERT_EQ(summary.size(), 1u);
     EXPECT_GT(summary[0].begin, 300000);  // rows
     EXPECT_EQ(summary[0].end, 0);  // overlapping neighbours
     EXPECT_EQ(summary[0].country, "1");  // bounds in 0..4294967295, none reversed
     EXPECT_EQ(summary[0].code, std::to_string(summary[0].begin));
-    EXPECT_EQ(Rows(path, "SELECT 0, 0, Name, Value FROM meta WHERE Name IN ('date', 'version') ORDER BY Name").size(),
-              2u);
+    // Each data set with its name, version, date and licence.
+    EXPECT_EQ(Rows(path,
+                   "SELECT count(*), count(DISTINCT substr(Name, 1, instr(Name, '.') - 1)), '', '' FROM meta"
+                   " WHERE substr(Name, instr(Name, '.') + 1) IN ('name', 'version', 'date', 'licence')"
+                   " AND Value <> ''"),
+              (std::vector<Row>{{20, 5, "", ""}}));
+}
+
+// AS ranges: read with CSV quoting, flattened, the special-purpose blocks cut out (they belong to
+// no AS), each AS's organisation once; the index holds countries and ASes cut at every bound of
+// either, marked where a country range begins or there is none.
+TEST_F(Generator, AsRangesBesideTheCountries)
+{
+    test::WriteFile(At("special.tsv"), "0.0.1.0/24\tBlock\t[RFC1]\t2000-01\n");
+    test::WriteFile(At("asn.csv"),
+                    "100,599,64500,\"Example, \"\"Big\"\" Inc.\"\n"  // across the block at 256-511
+                    "150,160,64501,Nested\n"
+                    "150,160,64502,Nested later\n"  // same start, later row: it wins
+                    "900,999,64500,\"Example, \"\"Big\"\" Inc.\"\n");
+    const std::string out = At("GPS.db");
+    ASSERT_EQ(
+        Generate("100,199,AA\n200,699,BB\n", out,
+                 {"--special", QString::fromStdString(At("special.tsv")), "--asn",
+                  QString::fromStdString(At("asn.csv")), "--about", "asn=" + QString::fromStdString(At("ASN-SOURCE"))}),
+        0)
+        << errors;
+    EXPECT_EQ(Rows(out, "SELECT BeginRange, EndRange, Number, '' FROM AsV4"),
+              (std::vector<Row>{{100, 149, "64500", ""},
+                                {150, 160, "64502", ""},
+                                {161, 255, "64500", ""},
+                                {512, 599, "64500", ""},
+                                {900, 999, "64500", ""}}));
+    EXPECT_EQ(Rows(out, "SELECT Number, 0, Organisation, '' FROM AsName"),
+              (std::vector<Row>{{64500, 0, "Example, \"Big\" Inc.", ""}, {64502, 0, "Nested later", ""}}));
+    EXPECT_EQ(Rows(out, "SELECT 0, 0, Name, Value FROM meta WHERE Name LIKE 'asn.%' ORDER BY Name"),
+              (std::vector<Row>{{0, 0, "asn.date", "2021-01-01"},
+                                {0, 0, "asn.licence", "CC BY 4.0"},
+                                {0, 0, "asn.name", "as fixture"},
+                                {0, 0, "asn.rows4", "5"},
+                                {0, 0, "asn.rows6", "0"},
+                                {0, 0, "asn.source_rows4", "4"},
+                                {0, 0, "asn.source_rows6", "0"},
+                                {0, 0, "asn.version", "7"}}));
+
+    const std::vector<Row> blob = Rows(out, "SELECT Family, 0, hex(Data), '' FROM AsLookupIndex WHERE Family = 4");
+    ASSERT_EQ(blob.size(), 1u);
+    const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(blob[0].country));
+    const std::optional<CountryAsIndex4> index =
+        CountryAsIndex4::Unpack(std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
+    ASSERT_TRUE(index);
+    struct Piece {
+        uint32_t begin;
+        std::string country;  // code, or the block's name
+        uint32_t as;
+        bool marked;
+        bool operator==(const Piece&) const = default;
+    };
+    std::vector<Piece> pieces;
+    for (size_t row = 0; row < index->Size(); ++row) {
+        if (index->Find(index->Begin(row)) == CountryAsIndex4::none)
+            continue;
+        const CountryAsAnswer answer = index->Answer(row);
+        pieces.push_back(
+            {index->Begin(row),
+             answer.country ? std::string(answer.country->special ? answer.country->name : answer.country->code) : "",
+             answer.as ? answer.as->number : 0, index->Marked(row)});
+    }
+    EXPECT_EQ(pieces,
+              (std::vector<Piece>{{100, "AA", 64500, true},
+                                  {150, "AA", 64502, false},
+                                  {161, "AA", 64500, false},
+                                  {200, "BB", 64500, true},
+                                  {256, "Block", 0, true},
+                                  {512, "BB", 64500, true},
+                                  {600, "BB", 0, false},
+                                  {900, "", 64500, true}}));
+}
+
+TEST_F(Generator, BadAsDataFailsNamingIt)
+{
+    struct Case {
+        const char* csv;
+        const char* about;  // the SOURCE given for it
+        const char* message;
+    };
+    test::WriteFile(At("NO-LICENCE"), "name=x\nversion=1\ndate=2020-01-01\n");
+    const Case cases[] = {
+        {"1,2,64500,\"open\n", "ASN-SOURCE", "asn.csv:1: expected"},
+        {"1,2,64500\n", "ASN-SOURCE", "asn.csv:1: expected"},
+        {"1,2,64500,\"x\"y\n", "ASN-SOURCE", "asn.csv:1: expected"},
+        {"1,2,AS64500,X\n", "ASN-SOURCE", "asn.csv:1: not an AS number"},
+        {"1,2,4294967296,X\n", "ASN-SOURCE", "asn.csv:1: not an AS number"},
+        {"5,2,64500,X\n", "ASN-SOURCE", "asn.csv:1: empty range"},
+        {"1,2,64500,X\n3,4,64500,Y\n", "ASN-SOURCE", "AS64500 is named both 'X' and 'Y'"},
+        {"1,2,64500,X\n", nullptr, "needs --about asn="},
+        {"1,2,64500,X\n", "NO-LICENCE", "NO-LICENCE: no licence="},
+    };
+    for (const Case& c : cases) {
+        test::WriteFile(At("asn.csv"), c.csv);
+        QStringList more = {"--asn", QString::fromStdString(At("asn.csv"))};
+        if (c.about)
+            more << "--about"
+                 << "asn=" + QString::fromStdString(At(c.about));
+        const std::string out = At("bad.db");
+        EXPECT_NE(Generate("1,2,AA\n", out, more), 0) << c.csv;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.csv << ": " << errors;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.csv;
+        EXPECT_FALSE(std::filesystem::exists(out + ".tmp")) << c.csv;
+    }
 }

@@ -1,0 +1,29 @@
+#pragma once
+// Reading GPS.db's range tables row by row: the candidate row for an address through the primary
+// key on BeginRange, and the values of meta.
+
+#include "locator/ip_address.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quorvane {
+
+// A column's bytes, valid until the statement moves on; empty for null.
+std::string_view ColumnBytes(sqlite3_stmt* stmt, int column);
+
+// Steps stmt, a "SELECT BeginRange, EndRange, ... WHERE BeginRange <= ?1 ORDER BY BeginRange
+// DESC LIMIT 1" of address's family, and tells whether the row it found holds address; then its
+// bounds are in first and last and the row's other columns can be read. False for no row or a
+// row with bounds the table should not hold. A failing step resets stmt and returns SQLITE's
+// code in failed (else SQLITE_OK).
+bool RowHolds(sqlite3_stmt* stmt, const IpAddress& address, IpAddress& first, IpAddress& last, int& failed);
+
+// The value of meta's entry name; empty when there is none (or no meta).
+std::string MetaValue(sqlite3* db, const std::string& name);
+
+}  // namespace quorvane

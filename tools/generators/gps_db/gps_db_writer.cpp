@@ -1,0 +1,279 @@
+#include "gps_db_writer.h"
+
+#include "locator/range_index.h"
+
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace quorvane {
+
+namespace {
+
+class Writer {
+public:
+    explicit Writer(const std::string& path) : path_(path)
+    {
+        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK)
+            Check(SQLITE_ERROR);
+    }
+    ~Writer() { sqlite3_close(db_); }
+    void Exec(const char* sql) { Check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
+    // Runs sql once for each item, after bind(stmt, item) bound its row.
+    template <typename Items, typename Bind>
+    void InsertAll(const char* sql, const Items& items, Bind bind)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        Check(sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr));
+        for (const auto& item : items) {
+            bind(stmt, item);
+            const int rc = sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+            if (rc != SQLITE_DONE) {
+                sqlite3_finalize(stmt);
+                Check(rc);
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    void Check(int rc)
+    {
+        if (rc != SQLITE_OK && rc != SQLITE_DONE)
+            throw std::runtime_error(path_ + ": " + (db_ ? sqlite3_errmsg(db_) : "cannot create"));
+    }
+
+private:
+    std::string path_;
+    sqlite3* db_ = nullptr;
+};
+
+void BindKey(sqlite3_stmt* stmt, int column, uint32_t key)
+{
+    sqlite3_bind_int64(stmt, column, key);
+}
+
+void BindKey(sqlite3_stmt* stmt, int column, const Ipv6Number& key)
+{
+    unsigned char bytes[16];
+    Ipv6Bytes(key, bytes);
+    sqlite3_bind_blob(stmt, column, bytes, 16, SQLITE_TRANSIENT);
+}
+
+void BindText(sqlite3_stmt* stmt, int column, const std::string& text)
+{
+    sqlite3_bind_text(stmt, column, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+template <typename Key>
+void WriteCountries(Writer& w, const char* sql, const std::vector<Range<Key>>& ranges, const GpsData& data)
+{
+    w.InsertAll(sql, ranges, [&](sqlite3_stmt* stmt, const Range<Key>& r) {
+        BindKey(stmt, 1, r.begin);
+        BindKey(stmt, 2, r.end);
+        BindText(stmt, 3, data.names.at(r.code));
+        BindText(stmt, 4, r.code);
+    });
+}
+
+template <typename Key>
+void WriteSpecial(Writer& w, const char* sql, const std::vector<Range<Key>>& ranges, const SpecialRanges& special)
+{
+    w.InsertAll(sql, ranges, [&](sqlite3_stmt* stmt, const Range<Key>& r) {
+        const SpecialBlock& block = special.blocks[std::stoul(r.code)];
+        BindKey(stmt, 1, r.begin);
+        BindKey(stmt, 2, r.end);
+        BindText(stmt, 3, block.name);
+        BindText(stmt, 4, block.prefix);
+        BindText(stmt, 5, block.rfc);
+        BindText(stmt, 6, block.date);
+    });
+}
+
+template <typename Key>
+void WriteAs(Writer& w, const char* sql, const std::vector<AsRange<Key>>& ranges)
+{
+    w.InsertAll(sql, ranges, [&](sqlite3_stmt* stmt, const AsRange<Key>& r) {
+        BindKey(stmt, 1, r.begin);
+        BindKey(stmt, 2, r.end);
+        sqlite3_bind_int64(stmt, 3, r.code.number);
+    });
+}
+
+// Each AS's organisation once: repeated on every range, it would double the tables' size.
+template <typename Key>
+void AddAsNames(std::map<uint32_t, std::string>& names, const std::vector<AsRange<Key>>& ranges)
+{
+    for (const AsRange<Key>& r : ranges) {
+        const auto [it, added] = names.try_emplace(r.code.number, r.code.organisation);
+        if (!added && it->second != r.code.organisation)
+            throw std::runtime_error("AS" + std::to_string(r.code.number) + " is named both '" + it->second + "' and '"
+                                     + r.code.organisation + "'");
+    }
+}
+
+template <typename Key>
+struct Answered {
+    Key begin, end;
+    RangeAnswer answer;
+};
+
+// Countries and special-purpose blocks (disjoint) in address order, with their answers.
+template <typename Key>
+std::vector<Answered<Key>> CountryAnswers(const std::vector<Range<Key>>& countries,
+                                          const std::vector<Range<Key>>& specials, const GpsData& data)
+{
+    std::vector<Answered<Key>> out;
+    out.reserve(countries.size() + specials.size());
+    size_t c = 0, s = 0;
+    while (c < countries.size() || s < specials.size()) {
+        if (s == specials.size() || (c < countries.size() && countries[c].begin < specials[s].begin)) {
+            const Range<Key>& r = countries[c++];
+            out.push_back({r.begin, r.end, {false, r.code, data.names.at(r.code)}});
+        } else {
+            const Range<Key>& r = specials[s++];
+            out.push_back({r.begin, r.end, {true, "", data.special.blocks[std::stoul(r.code)].name}});
+        }
+    }
+    return out;
+}
+
+template <typename Key>
+RangeIndex<Key> CountryIndex(const std::vector<Answered<Key>>& countries)
+{
+    RangeIndex<Key> index;
+    for (const Answered<Key>& r : countries)
+        index.Add(r.begin, r.end, r.answer);
+    index.Seal();
+    return index;
+}
+
+// Both kinds of ranges cut at every bound of either, so that a row has one answer of each (or
+// none). A row is marked where a country range begins or there is no country.
+template <typename Key>
+RangeIndex<Key, CountryAsAnswer> CountryAsIndex(const std::vector<Answered<Key>>& countries,
+                                                const std::vector<AsRange<Key>>& ases)
+{
+    RangeIndex<Key, CountryAsAnswer> index;
+    size_t c = 0, a = 0;
+    Key at{};
+    for (;;) {
+        const bool inCountry = c < countries.size() && !(at < countries[c].begin);
+        const bool inAs = a < ases.size() && !(at < ases[a].begin);
+        if (!inCountry && !inAs) {
+            if (c == countries.size() && a == ases.size())
+                break;
+            at = c == countries.size() ? ases[a].begin
+                : a == ases.size()     ? countries[c].begin
+                                       : std::min(countries[c].begin, ases[a].begin);
+            continue;
+        }
+        // Up to the first bound of either kind; one of them holds `at`, so there is one.
+        Key stop{};
+        bool bounded = false;
+        const auto limit = [&](const Key& bound) {
+            if (!bounded || bound < stop)
+                stop = bound;
+            bounded = true;
+        };
+        if (inCountry)
+            limit(countries[c].end);
+        else if (c < countries.size())
+            limit(Before(countries[c].begin));
+        if (inAs)
+            limit(ases[a].end);
+        else if (a < ases.size())
+            limit(Before(ases[a].begin));
+        CountryAsAnswer answer;
+        if (inCountry)
+            answer.country = countries[c].answer;
+        if (inAs)
+            answer.as = AsAnswer{ases[a].code.number, ases[a].code.organisation};
+        index.Add(at, stop, answer, !inCountry || at == countries[c].begin);
+        if (inCountry && !(stop < countries[c].end))
+            ++c;
+        if (inAs && !(stop < ases[a].end))
+            ++a;
+        if (!Next(stop, at))
+            break;
+    }
+    index.Seal();
+    return index;
+}
+
+// Both families' packed indexes into table, their row counts and checksums into meta under
+// prefix4_ and prefix6_.
+template <typename Index4, typename Index6>
+void WriteIndexes(Writer& w, const char* sql, const std::string& prefix, const Index4& four, const Index6& six,
+                  std::map<std::string, std::string>& meta)
+{
+    struct Packed {
+        int family;
+        std::string bytes;
+        size_t rows;
+    };
+    const Packed packed[] = {{4, four.Pack(), four.Size()}, {6, six.Pack(), six.Size()}};
+    w.InsertAll(sql, packed, [&](sqlite3_stmt* stmt, const Packed& p) {
+        sqlite3_bind_int(stmt, 1, p.family);
+        sqlite3_bind_blob(stmt, 2, p.bytes.data(), static_cast<int>(p.bytes.size()), SQLITE_STATIC);
+        const std::string key = prefix + std::to_string(p.family) + "_";
+        meta[key + "rows"] = std::to_string(p.rows);
+        PackedChecksum sum;
+        sum.Add(p.bytes);
+        meta[key + "checksum"] = ChecksumText(sum.Value());
+    });
+}
+
+}  // namespace
+
+void WriteGpsDatabase(const std::string& path, const GpsData& data)
+{
+    Writer w(path);
+    // A scratch file: no journal, no syncs; it is renamed into place only when complete. The
+    // indexes go in with the tables they mirror, in the same transaction.
+    w.Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA page_size=4096;"
+           "CREATE TABLE GPS(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER NOT NULL,"
+           " Country TEXT, Code TEXT);"
+           "CREATE TABLE GPS6(BeginRange BLOB PRIMARY KEY, EndRange BLOB NOT NULL,"
+           " Country TEXT, Code TEXT) WITHOUT ROWID;"
+           "CREATE TABLE SpecialV4(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER NOT NULL,"
+           " Name TEXT, Prefix TEXT, RFC TEXT, Date TEXT);"
+           "CREATE TABLE SpecialV6(BeginRange BLOB PRIMARY KEY, EndRange BLOB NOT NULL,"
+           " Name TEXT, Prefix TEXT, RFC TEXT, Date TEXT) WITHOUT ROWID;"
+           "CREATE TABLE AsV4(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER NOT NULL, Number INTEGER NOT NULL);"
+           "CREATE TABLE AsV6(BeginRange BLOB PRIMARY KEY, EndRange BLOB NOT NULL, Number INTEGER NOT NULL)"
+           " WITHOUT ROWID;"
+           "CREATE TABLE AsName(Number INTEGER PRIMARY KEY, Organisation TEXT NOT NULL);"
+           "CREATE TABLE LookupIndex(Family INTEGER PRIMARY KEY, Data BLOB NOT NULL);"
+           "CREATE TABLE AsLookupIndex(Family INTEGER PRIMARY KEY, Data BLOB NOT NULL);"
+           "CREATE TABLE meta(Name TEXT, Value TEXT);"
+           "BEGIN");
+    WriteCountries(w, "INSERT INTO GPS VALUES(?1, ?2, ?3, ?4)", data.countries4, data);
+    WriteCountries(w, "INSERT INTO GPS6 VALUES(?1, ?2, ?3, ?4)", data.countries6, data);
+    WriteSpecial(w, "INSERT INTO SpecialV4 VALUES(?1, ?2, ?3, ?4, ?5, ?6)", data.special.v4, data.special);
+    WriteSpecial(w, "INSERT INTO SpecialV6 VALUES(?1, ?2, ?3, ?4, ?5, ?6)", data.special.v6, data.special);
+    WriteAs(w, "INSERT INTO AsV4 VALUES(?1, ?2, ?3)", data.as4);
+    WriteAs(w, "INSERT INTO AsV6 VALUES(?1, ?2, ?3)", data.as6);
+    std::map<uint32_t, std::string> asNames;
+    AddAsNames(asNames, data.as4);
+    AddAsNames(asNames, data.as6);
+    w.InsertAll("INSERT INTO AsName VALUES(?1, ?2)", asNames,
+                [&](sqlite3_stmt* stmt, const std::pair<const uint32_t, std::string>& name) {
+                    sqlite3_bind_int64(stmt, 1, name.first);
+                    BindText(stmt, 2, name.second);
+                });
+
+    std::map<std::string, std::string> meta = data.meta;
+    const std::vector<Answered<uint32_t>> countries4 = CountryAnswers(data.countries4, data.special.v4, data);
+    const std::vector<Answered<Ipv6Number>> countries6 = CountryAnswers(data.countries6, data.special.v6, data);
+    WriteIndexes(w, "INSERT INTO LookupIndex VALUES(?1, ?2)", "index", CountryIndex(countries4),
+                 CountryIndex(countries6), meta);
+    WriteIndexes(w, "INSERT INTO AsLookupIndex VALUES(?1, ?2)", "asn_index", CountryAsIndex(countries4, data.as4),
+                 CountryAsIndex(countries6, data.as6), meta);
+    w.InsertAll("INSERT INTO meta VALUES(?1, ?2)", meta,
+                [&](sqlite3_stmt* stmt, const std::pair<const std::string, std::string>& entry) {
+                    BindText(stmt, 1, entry.first);
+                    BindText(stmt, 2, entry.second);
+                });
+    w.Exec("COMMIT");
+}
+
+}  // namespace quorvane
