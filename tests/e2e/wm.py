@@ -8,7 +8,9 @@
   wm.py close WIDTHxHEIGHT      asks the manager to close the managed window of that size
                                 (_NET_CLOSE_WINDOW: what its close button and Alt+F4 do)
   wm.py popups                  how many viewable unmanaged windows (menus) are on the screen
+  wm.py digest X Y W H          a digest of a screen area's pixels, to wait for a look to change
 """
+import hashlib
 import sys
 
 from Xlib import X, display, protocol
@@ -81,6 +83,9 @@ def main(argv):
         return 1
     elif cmd == 'popups':
         print(sum(1 for w in x11.viewable_windows() if w.get_attributes().override_redirect))
+    elif cmd == 'digest':
+        x, y, w, h = map(int, argv[2:6])
+        print(hashlib.sha1(x11.area(x, y, w, h)).hexdigest())
     else:
         print(__doc__, file=sys.stderr)
         return 2
