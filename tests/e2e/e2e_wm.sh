@@ -49,20 +49,12 @@ step "openbox runs"
 
 has_client() { wm clients | grep -q "^$1"; }
 
-# The splash, closed through the window manager before its three seconds are
-# up: the main window comes at once (with the fault it never came, and the
-# program ran on with no window). On a machine so busy that the time ran out
-# first, the program is started again.
-for try in 1 2 3; do
-  "$build/quorvane" >"$work/app.log" 2>&1 &
-  app=$!
-  until_ok 20 has_client '502x271 ' || fail "no 502 x 271 splash window was managed"
-  has_client '779x576 Quorvane' && fail "the main window showed together with the splash"
-  wm close 502x271 && break
-  step "the splash's time ran out before the close request (try $try): $(wm clients | tr "\n" ";")"
-  kill "$app"; wait "$app" 2>/dev/null; app=
-  [ "$try" = 3 ] && fail "three starts, and no splash still there to close"
-done
+# The splash, closed through the window manager as soon as it is managed, long
+# before its three seconds are up: the main window comes at once (with the
+# fault it never came, and the program ran on with no window).
+"$build/quorvane" >"$work/app.log" 2>&1 &
+app=$!
+wm close-new 502x271 20 || fail "no 502 x 271 splash window was managed"
 until_ok 20 has_client '779x576 Quorvane' || fail "closing the splash early showed no main window"
 has_client '502x271 ' && fail "the splash is still there after the main window showed"
 step "the splash closed early through the window manager; the main window showed"
