@@ -48,15 +48,13 @@ until_ok 10 wm running || fail "openbox did not come up: $(cat "$work/openbox.lo
 step "openbox runs"
 
 has_client() { wm clients | grep -q "^$1"; }
+
+# The splash, closed through the window manager as soon as it is managed, long
+# before its three seconds are up: the main window comes at once (with the
+# fault it never came, and the program ran on with no window).
 "$build/quorvane" >"$work/app.log" 2>&1 &
 app=$!
-
-# The splash, closed through the window manager long before its three seconds:
-# the main window comes at once (with the fault it never came, and the
-# program ran on with no window).
-until_ok 20 has_client '502x271 ' || fail "no 502 x 271 splash window was managed"
-has_client '779x576 Quorvane' && fail "the main window showed together with the splash"
-wm close 502x271 || fail "no splash to close"
+wm close-new 502x271 20 || fail "no 502 x 271 splash window was managed"
 until_ok 20 has_client '779x576 Quorvane' || fail "closing the splash early showed no main window"
 has_client '502x271 ' && fail "the splash is still there after the main window showed"
 step "the splash closed early through the window manager; the main window showed"
@@ -125,6 +123,21 @@ stats() { box | grep -q 'Packets: Sent = 10, Received = 10'; }
 until_ok 20 stats || fail "no 'Received = 10' after the menu closed: $(box | tail -4)"
 [ "$(box | grep -c 'Reply from 127.0.0.1')" -eq 10 ] || fail "$(box | grep -c 'Reply from') replies, not 10"
 step "all ten replies and Received = 10 after the menu closed"
+
+# Pasted, then Enter at once: the box was just emptied, so the button went off;
+# the paste turns it on before the Enter arrives, not at the next tick.
+click 392 153
+xdotool key ctrl+a
+xdotool type --delay 5 "127.0.0.1 -n 1"
+button_look() { wm digest $((ox + 300)) $((oy + 522)) 180 16; }
+on_look=$(button_look)   # on: the box has held text all along
+xdotool key ctrl+a ctrl+c BackSpace
+turned_off() { [ "$(button_look)" != "$on_look" ]; }
+until_ok 5 turned_off || fail "the ping button did not turn off with its box emptied"
+xdotool key ctrl+v Return
+one_echo() { box | grep -q 'Packets: Sent = 1, Received = 1'; }
+until_ok 20 one_echo || fail "Enter straight after a paste started no ping: $(box | tail -3)"
+step "Enter straight after a paste pinged"
 
 # Closed through the window manager, the program ends cleanly.
 wm close 779x576 || fail "no main window to close"

@@ -7,9 +7,15 @@
   wm.py client TITLE            x y of the window's client area on the screen
   wm.py close WIDTHxHEIGHT      asks the manager to close the managed window of that size
                                 (_NET_CLOSE_WINDOW: what its close button and Alt+F4 do)
+  wm.py close-new WIDTHxHEIGHT SECONDS
+                                the same for a window that is yet to come, as soon as it is
+                                managed (no start-up of this script in between)
   wm.py popups                  how many viewable unmanaged windows (menus) are on the screen
+  wm.py digest X Y W H          a digest of a screen area's pixels, to wait for a look to change
 """
+import hashlib
 import sys
+import time
 
 from Xlib import X, display, protocol
 
@@ -70,17 +76,24 @@ def main(argv):
                 print(-pos.x, -pos.y)
                 return 0
         return 1
-    elif cmd == 'close':
-        for w, g, _ in clients():
-            if f'{g.width}x{g.height}' == argv[2]:
-                ev = protocol.event.ClientMessage(window=w, client_type=atom('_NET_CLOSE_WINDOW'),
-                                                  data=(32, [X.CurrentTime, 2, 0, 0, 0]))
-                root.send_event(ev, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-                d.flush()
-                return 0
-        return 1
+    elif cmd in ('close', 'close-new'):
+        end = time.monotonic() + (float(argv[3]) if cmd == 'close-new' else 0)
+        while True:
+            for w, g, _ in clients():
+                if f'{g.width}x{g.height}' == argv[2]:
+                    ev = protocol.event.ClientMessage(window=w, client_type=atom('_NET_CLOSE_WINDOW'),
+                                                      data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+                    root.send_event(ev, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+                    d.flush()
+                    return 0
+            if time.monotonic() >= end:
+                return 1
+            time.sleep(0.02)
     elif cmd == 'popups':
         print(sum(1 for w in x11.viewable_windows() if w.get_attributes().override_redirect))
+    elif cmd == 'digest':
+        x, y, w, h = map(int, argv[2:6])
+        print(hashlib.sha1(x11.area(x, y, w, h)).hexdigest())
     else:
         print(__doc__, file=sys.stderr)
         return 2
