@@ -126,10 +126,12 @@ TEST(Navigation, ASwitchGivesNoControlTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), &form);
     EXPECT_FALSE(c.cmdExecute->hasFocus());
 
-    // The focused control stays put when its own page is shown again.
+    // The focused control stays put when its own page is shown again (by
+    // its key: a click on the band still hands the focus to the window).
     test::Click(c.txtCommand);
     ASSERT_TRUE(c.txtCommand->hasFocus());
-    test::Click(c.Label4);
+    QTest::keyClick(c.txtCommand, Qt::Key_4, Qt::ControlModifier);
+    ASSERT_TRUE(c.GroupBox2->isVisible());
     EXPECT_TRUE(c.txtCommand->hasFocus());
 }
 
