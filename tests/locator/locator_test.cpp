@@ -124,22 +124,26 @@ TEST(Locator, IndexesAndTablesAgreeAtEveryRangeBoundary)
     }
 }
 
-// Special-purpose addresses have no AS, whatever the source data says (it gives 192.0.2.0/24 one).
+// Special-purpose addresses have no AS, whatever the source data says: it gives the AS112 blocks
+// and 6to4 one.
 TEST(Locator, AsOfKnownAddresses)
 {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
-        {"8.8.8.8", "AS15169 Google LLC"},
-        {"1.1.1.1", "AS13335 Cloudflare, Inc."},
+        {"8.8.8.8",              "AS15169 Google LLC"},
+        {"1.1.1.1",              "AS13335 Cloudflare, Inc."},
         {"2001:4860:4860::8888", "AS15169 Google LLC"},
-        {"::ffff:1.1.1.1", "AS13335 Cloudflare, Inc."},
-        {"192.168.1.1", ""},
-        {"10.0.0.1", ""},
-        {"127.0.0.1", ""},
-        {"192.0.2.1", ""},
-        {"::1", ""},
-        {"fe80::1", ""},
-        {"2001:db8::1", ""},
+        {"::ffff:1.1.1.1",       "AS13335 Cloudflare, Inc."},
+        {"192.168.1.1",          ""},
+        {"127.0.0.1",            ""},
+        {"192.31.196.1",         ""},  // AS112-v4; AS112 in the source
+        {"192.88.99.1",          ""},  // 6to4 relay anycast; AS6939 in the source
+        {"2002::1",              ""},  // 6to4; AS6939 in the source
+        {"2620:4f:8000::1",      ""},  // AS112 direct delegation
+        {"::1",                  ""},
+        {"fe80::1",              ""},
     };
+    // clang-format on
     for (const Locator::Source source : {Locator::Source::Auto, Locator::Source::Tables}) {
         Locator locator(test::RealDatabase(), source);
         for (const auto& [address, as] : cases)

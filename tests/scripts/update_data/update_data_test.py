@@ -203,9 +203,11 @@ class UpdateTest(unittest.TestCase):
                               "--gps-db-out", str(out))
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         with sqlite3.connect(out) as db:
-            self.assertEqual(db.execute("SELECT BeginRange, EndRange, Number, Organisation FROM AsV4").fetchall(),
+            self.assertEqual(db.execute("SELECT BeginRange, EndRange, Number, Organisation"
+                                        " FROM AsV4 JOIN AsName USING (Number)").fetchall(),
                              [ASN_V4[0][:2] + (13335, "Example, Inc.")])
-            self.assertEqual(db.execute("SELECT Number, Organisation FROM AsV6").fetchall(), [(64500, "Example")])
+            self.assertEqual(db.execute("SELECT Number, Organisation FROM AsV6 JOIN AsName USING (Number)").fetchall(),
+                             [(64500, "Example")])
             meta = dict(db.execute("SELECT Name, Value FROM meta"))
         self.assertEqual(meta["asn.version"], NEW)
         self.assertEqual(meta["country.name"], "npm @ip-location-db/geo-whois-asn-country")
