@@ -15,7 +15,8 @@
 #   until_ok SECONDS CMD...   polls CMD until it succeeds; 1 when time is up, or
 #                             when the program ended and CMD still fails
 #   press KEY... / click X Y  input; X Y inside the main window, as below
-#   type_enter X Y TEXT       clicks the box at (X, Y), types TEXT and presses Enter
+#   type_enter X Y TEXT       clicks the address box at (X, Y), types TEXT and, once the
+#                             page's button looks enabled, presses Enter
 #   text_at X Y               the text of the box at (X, Y), line ends as LF
 #   indented TEXT             TEXT for the log, each line indented
 #   page_shown trace|ping     the page in front, told by its pixels
@@ -59,10 +60,20 @@ windows() {
 showing() { windows | grep -q "^$1 "; }
 only_showing() { [ "$(windows | cut -d' ' -f1)" = "$1" ]; }
 
+# What the program said, and how it ended if it did (for fail; not in a subshell,
+# which could not wait for it).
+program_state() {
+  if [ -n "$app" ] && ! kill -0 "$app" 2>/dev/null; then
+    wait "$app"
+    echo "    the program ended with status $?"
+  fi
+  [ -s "$1/app.log" ] && indented "$(tail -n 5 "$1/app.log")"
+}
+
 start_program() {
   "$1/quorvane" >"$2/app.log" 2>&1 &
   app=$!
-  until_ok 20 showing 502x271 || fail "no 502 x 271 splash appeared: $(windows) $(tail -n 3 "$2/app.log")"
+  until_ok 20 showing 502x271 || fail "no 502 x 271 splash appeared: $(windows)"
   only_showing 502x271 || fail "the splash is not alone: $(windows)"
   until_ok 20 showing 779x576 || fail "no 779 x 576 main window appeared: $(windows)"
   only_showing 779x576 || fail "the splash is still there beside the main window: $(windows)"
@@ -72,11 +83,17 @@ start_program() {
 seat() { DISPLAY=${SEAT_DISPLAY:-$DISPLAY} "$@"; }
 press() { seat xdotool key "$@"; }
 click() { seat xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
-# Enter clicks the page's button at once: the enabling rule runs on each typed character.
+# The Trace and Ping pages' button, seen as a person sees it: its disabled look
+# is a flat face of E7E7E0, its enabled look a gradient. The enabling rule runs
+# on a 100 ms tick, so Enter right after typing can meet a disabled button.
+button_disabled() { [ "$(seat "$py" "$e2e_dir/x11.py" count $((ox + 32)) $((oy + 520)) 720 24 E7E7E0)" -ge 10000 ]; }
+button_enabled() { [ "$(seat "$py" "$e2e_dir/x11.py" count $((ox + 32)) $((oy + 520)) 720 24 E7E7E0)" -lt 1000 ]; }
 type_enter() {
   click "$1" "$2"
   press ctrl+a BackSpace
+  until_ok 5 button_disabled || fail "the button stayed enabled with its box emptied"
   seat xdotool type --delay 5 -- "$3"
+  until_ok 5 button_enabled || fail "the button did not turn enabled after typing '$3'"
   press Return
 }
 indented() {

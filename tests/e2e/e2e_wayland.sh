@@ -34,6 +34,9 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "e2e_wayland: FAILED: $*" >&2
+  program_state "$work" >&2
+  [ -n "${SEAT_DISPLAY-}" ] && seat "$py" "$here/x11.py" shot 0 0 1024 768 "$out/wayland-failed.png" 2>/dev/null &&
+    echo "e2e_wayland: the desktop then: $out/wayland-failed.png" >&2
   exit 1
 }
 step() { echo "e2e_wayland: $*"; }
