@@ -14,6 +14,7 @@ expected='./usr/bin/quorvane
 ./usr/bin/quorvane-locate
 ./usr/libexec/quorvane/ipconfig
 ./usr/libexec/quorvane/ping
+./usr/libexec/quorvane/probe
 ./usr/libexec/quorvane/tracert
 ./usr/share/applications/quorvane.desktop
 ./usr/share/doc/quorvane/ATTRIBUTION

@@ -159,12 +159,12 @@ bool Contains(const std::vector<std::string>& lines, const std::string& text)
 
 }  // namespace
 
-TEST(ConsoleTools, LibexecHoldsTheThreeToolsOnly)
+TEST(ConsoleTools, LibexecHoldsTheConsoleToolsOnly)
 {
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(kLibexec))
         names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"ipconfig", "ping", "tracert"}));
+    EXPECT_EQ(names, (std::set<std::string>{"ipconfig", "ping", "probe", "tracert"}));
 }
 
 TEST(ConsoleTools, IpconfigAllReportsEveryInterface)
