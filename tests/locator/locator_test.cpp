@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <sqlite3.h>
 #include <string>
@@ -81,6 +82,11 @@ std::vector<IpAddress> Boundaries(const std::string& path, bool v6)
     }
     sqlite3_finalize(s);
     sqlite3_close(db);
+    // Neighbouring ranges share their outside addresses, and many AS bounds are country bounds:
+    // each address once.
+    const auto order = [](const IpAddress& a, const IpAddress& b) { return a.v6 ? a.number < b.number : a.v4 < b.v4; };
+    std::sort(out.begin(), out.end(), order);
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
@@ -105,7 +111,7 @@ TEST(Locator, IndexesAndTablesAgreeAtEveryRangeBoundary)
         Locator indexed(test::RealDatabase());
         Locator tables(test::RealDatabase(), Locator::Source::Tables);
         const std::vector<IpAddress> boundaries = Boundaries(test::RealDatabase(), v6);
-        ASSERT_GT(boundaries.size(), 4 * 300000u) << v6;
+        ASSERT_GT(boundaries.size(), 2 * 300000u) << v6;
         size_t differ = 0;
         for (const IpAddress& a : boundaries) {
             // The tables answer Find and FindWithAs alike: one asking of them serves both.
