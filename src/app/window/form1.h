@@ -79,7 +79,7 @@ public:
 
     // The range database the locator reads (tests point it elsewhere).
     void SetDatabasePath(const std::string& path) { databasePath_ = path; }
-    // How the locator page finds a host name's address (tests give their own).
+    // How the locator page finds a host name's address: the system's when empty (tests give their own).
     void SetNameResolver(NameResolver resolver);
 
 protected:
