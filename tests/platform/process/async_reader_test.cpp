@@ -73,7 +73,7 @@ TEST(AsyncReader, JoinsPiecesIntoLinesAndKeepsALastLineWithoutEnd)
             "printf 'ma'; exit 3"))))
             << reader.LastError().toStdString();
         EXPECT_TRUE(reader.IsRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(seen.finished, 1, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.finished == 1; }, 10000));
         EXPECT_EQ(seen.lines, (QStringList{"alpha", "beta", "", "gamma"}));
         EXPECT_EQ(seen.exitCode, 3);
         EXPECT_FALSE(seen.wasStopped);
@@ -81,9 +81,15 @@ TEST(AsyncReader, JoinsPiecesIntoLinesAndKeepsALastLineWithoutEnd)
 
         // The same reader runs the next child; standard error comes on the same lines.
         ASSERT_TRUE(reader.Start(Shell(QStringLiteral("echo out; echo err >&2"))));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.finished, 2, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.finished == 2; }, 10000));
         EXPECT_EQ(seen.lines.mid(4), (QStringList{"out", "err"}));
         EXPECT_EQ(seen.exitCode, 0);
+
+        // Output that ends well before the child does: the end waits for the exit code.
+        ASSERT_TRUE(reader.Start(Shell(QStringLiteral("echo last; exec >&- 2>&-; sleep 0.3; exit 5"))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.finished == 3; }, 10000));
+        EXPECT_EQ(seen.lines.mid(6), QStringList{"last"});
+        EXPECT_EQ(seen.exitCode, 5);
     }
     EXPECT_EQ(OpenDescriptors(), before);
 }
@@ -105,7 +111,7 @@ TEST(AsyncReader, GivesTheChildItsEnvironmentAndPath)
     options.addedEnvironment = {QStringLiteral("GREETING=world")};
     options.pathPrefix = tools.path();
     ASSERT_TRUE(reader.Start(options)) << reader.LastError().toStdString();
-    QTRY_COMPARE_WITH_TIMEOUT(seen.finished, 1, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.finished == 1; }, 10000));
     EXPECT_EQ(seen.lines, QStringList{"hello world"});
 }
 
@@ -114,10 +120,10 @@ TEST(AsyncReader, StopEndsAChildThatIgnoresTerm)
     AsyncReader reader;
     Recorder seen(reader);
     ASSERT_TRUE(reader.Start(Shell(QStringLiteral("trap '' TERM; echo ready; while :; do sleep 0.02; done"))));
-    QTRY_COMPARE_WITH_TIMEOUT(seen.lines, QStringList{"ready"}, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.lines == QStringList{"ready"}; }, 10000));
     reader.Stop();
     EXPECT_TRUE(reader.IsRunning());  // the end comes later, from the event loop
-    QTRY_COMPARE_WITH_TIMEOUT(seen.finished, 1, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.finished == 1; }, 10000));
     EXPECT_EQ(seen.exitCode, 128 + SIGKILL);
     EXPECT_TRUE(seen.wasStopped);
     EXPECT_FALSE(reader.IsRunning());
@@ -130,12 +136,12 @@ TEST(AsyncReader, DestroyedWhileRunningLeavesNothingRunning)
     Recorder seen(*reader);
     // The shell and a grandchild of the same group, both deaf to TERM.
     ASSERT_TRUE(reader->Start(Shell(QStringLiteral("trap '' TERM; sleep 60 & echo $$ $!; wait"))));
-    QTRY_COMPARE_WITH_TIMEOUT(seen.lines.size(), 1, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.lines.size() == 1; }, 10000));
     const QStringList pids = seen.lines.front().split(' ');
     ASSERT_EQ(pids.size(), 2);
     reader.reset();
     EXPECT_EQ(::kill(static_cast<pid_t>(pids[0].toLongLong()), 0), -1);  // ended and collected
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(pids[1].toLongLong()), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Gone(pids[1].toLongLong()); }, 10000));
     EXPECT_EQ(OpenDescriptors(), before);
     EXPECT_EQ(seen.finished, 0);
 }
@@ -191,7 +197,7 @@ TEST(AsyncReader, AListenersOwnEventLoopNeitherSpinsNorReadsAhead)
     bool finished = false;
     QObject::connect(&reader, &AsyncReader::Finished, &reader, [&] { finished = true; });
     ASSERT_TRUE(reader.Start(Shell(QStringLiteral("echo first; echo second; sleep 0.05; echo third"))));
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
     EXPECT_EQ(order, (QStringList{"first", "closed", "second", "third"}));
     // Waiting output would wake a loop that does not read it thousands of times in 300 ms.
     EXPECT_LT(wakesInside, 50);
@@ -203,5 +209,5 @@ TEST(AsyncReader, AListenerMayDestroyTheReader)
     QPointer<AsyncReader> watch(reader);
     QObject::connect(reader, &AsyncReader::LineRead, reader, [reader](const QString&) { delete reader; });
     ASSERT_TRUE(reader->Start(Shell(QStringLiteral("echo one; echo two; sleep 60"))));
-    QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 10000));
 }
