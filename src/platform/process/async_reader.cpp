@@ -98,7 +98,8 @@ bool AsyncReader::Start(const Options& options)
     killSent_ = false;
     pending_.clear();
     notifier_ = std::make_unique<QSocketNotifier>(readFd_, QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { AtEventBoundary([this] { ReadAvailable(); }); });
+    connect(notifier_.get(), &QSocketNotifier::activated, this,
+            [this] { AtEventBoundary([this] { ReadAvailable(); }); });
     return true;
 }
 

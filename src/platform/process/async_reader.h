@@ -18,9 +18,9 @@ class AsyncReader : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        QStringList argv;              // argv[0]: a path, or a name found on the child's PATH
+        QStringList argv;  // argv[0]: a path, or a name found on the child's PATH
         QStringList addedEnvironment;  // "NAME=value"
-        QString pathPrefix;            // first on the child's PATH
+        QString pathPrefix;  // first on the child's PATH
         bool ownProcessGroup = true;
     };
 

@@ -28,7 +28,7 @@ std::string_view NameOf(std::string_view entry)
 // 0 when path is a file we may run, else why not.
 int ExecutableError(const std::string& path)
 {
-    struct stat info{};
+    struct stat info = {};
     if (::stat(path.c_str(), &info) != 0)
         return errno;
     if (!S_ISREG(info.st_mode))
@@ -140,7 +140,7 @@ void MoveTo(int fd, int target)
 {
     if (request.ownProcessGroup)
         ::setpgid(0, 0);
-    struct sigaction byDefault{};
+    struct sigaction byDefault = {};
     byDefault.sa_handler = SIG_DFL;
     for (int sig = 1; sig <= kLastClassicSignal; ++sig)
         if (sig != SIGKILL && sig != SIGSTOP)

@@ -5,10 +5,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QSignalSpy>
-#include <QTest>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <csignal>

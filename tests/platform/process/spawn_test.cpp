@@ -10,8 +10,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <poll.h>
 #include <optional>
+#include <poll.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -120,7 +120,8 @@ TEST_P(SpawnBothWays, ChildStartsCleanInItsOwnGroup)
     // A descriptor of ours that is not close-on-exec, an ignored and a blocked signal: none may reach the child.
     const int leak = ::dup2(STDERR_FILENO, 77);
     ASSERT_EQ(leak, 77);
-    struct sigaction ignore{}, previous{};
+    struct sigaction ignore = {};
+    struct sigaction previous = {};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGUSR1, &ignore, &previous);
     sigset_t usr2, previousMask;

@@ -33,11 +33,12 @@ ChildRun::ChildRun(SpawnRequest request)
     }
 }
 
-ChildRun::ChildRun(std::vector<std::string> argv) : ChildRun([&] {
-    SpawnRequest request;
-    request.argv = std::move(argv);
-    return request;
-}())
+ChildRun::ChildRun(std::vector<std::string> argv)
+    : ChildRun([&] {
+          SpawnRequest request;
+          request.argv = std::move(argv);
+          return request;
+      }())
 {}
 
 ChildRun::~ChildRun()
@@ -112,7 +113,8 @@ bool ChildRun::ReadUntilLines(std::string_view prefix, int count, std::chrono::m
     return ReadUntilSeen(
         [&] {
             const std::vector<std::string> lines = OutLines();
-            return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); })
+            return std::count_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.starts_with(prefix); })
                 >= count;
         },
         within);

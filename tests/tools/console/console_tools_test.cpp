@@ -128,7 +128,8 @@ TEST(ConsoleTools, TracertToLoopbackCompletes)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Trace complete.");
     EXPECT_TRUE(Contains(lines, "over a maximum of 30 hops:"));
-    EXPECT_TRUE(Contains(lines, "  1    <1 ms    <1 ms    <1 ms  127.0.0.1") || Contains(lines, "  1  ")) << trace.Out();
+    EXPECT_TRUE(Contains(lines, "  1    <1 ms    <1 ms    <1 ms  127.0.0.1") || Contains(lines, "  1  "))
+        << trace.Out();
 }
 
 TEST(ConsoleTools, BadCommandLinesGiveUsageAndExitOne)
