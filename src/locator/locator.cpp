@@ -1,5 +1,6 @@
 #include "locator/locator.h"
 
+#include "locator/gps_tables.h"
 #include "locator/locator_error.h"
 #include "locator/range_rows.h"
 
