@@ -138,8 +138,8 @@ Locator::Both Locator::FindWithAs(const IpAddress& address)
     return both;
 }
 
-// A row of the index is where both answers stay the same. The country range around it runs from
-// the marked row at or before it to the next marked row: a few rows on average, read in order.
+// A row of the index is where both answers stay the same; the country range around it is the
+// row's run.
 template <typename Index>
 Locator::Both Locator::FromIndex(const Index& index, const IpAddress& address)
 {
@@ -153,17 +153,13 @@ Locator::Both Locator::FromIndex(const Index& index, const IpAddress& address)
         both.as = AsOwner{answer.as->number, answer.as->organisation};
     if (!answer.country)
         return both;
-    size_t begin = row, end = row + 1;
-    while (!index.Marked(begin))
-        --begin;  // the row where the range begins is marked
-    while (end < index.Size() && !index.Marked(end))
-        ++end;
+    const auto& [begin, end] = index.Run(row);
     if constexpr (std::is_same_v<decltype(index.Begin(0)), uint32_t>) {
-        first.v4 = index.Begin(begin);
-        last.v4 = index.End(end - 1);
+        first.v4 = begin;
+        last.v4 = end;
     } else {
-        first.number = index.Begin(begin);
-        last.number = index.End(end - 1);
+        first.number = begin;
+        last.number = end;
     }
     both.location = FromAnswer(*answer.country, first, last);
     return both;

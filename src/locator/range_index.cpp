@@ -222,6 +222,17 @@ void RangeIndex<Key, Value>::Seal()
             ++row;
         firstOf_[high] = static_cast<uint32_t>(row);
     }
+    if constexpr (std::is_same_v<Value, CountryAsAnswer>) {
+        const size_t rows = begins_.size();
+        runs_.resize(rows);
+        for (size_t r = 0, first = 0; r < rows; ++r) {
+            if (Marked(r))
+                first = r;
+            runs_[r].first = begins_[first];
+        }
+        for (size_t r = rows; r-- > 0;)
+            runs_[r].second = r + 1 == rows || Marked(r + 1) ? End(r) : runs_[r + 1].second;
+    }
 }
 
 template <typename Key, typename Value>
