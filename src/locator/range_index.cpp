@@ -246,6 +246,47 @@ size_t RangeIndex<Key, Value>::Find(Key key) const
 }
 
 template <typename Key, typename Value>
+void RangeIndex<Key, Value>::FetchBucket(Key key) const
+{
+    __builtin_prefetch(&firstOf_[High16(key)]);
+}
+
+// The lines a search of the bucket reads first: its middle and its ends.
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::FetchBegins(Key key) const
+{
+    const uint32_t high = High16(key);
+    const size_t first = firstOf_[high], end = firstOf_[high + 1];
+    __builtin_prefetch(&begins_[first]);
+    if (end > first) {
+        __builtin_prefetch(&begins_[first + (end - first) / 2]);
+        __builtin_prefetch(&begins_[end - 1]);
+    }
+}
+
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::FetchRow(size_t row) const
+{
+    if (row == none)
+        return;
+    __builtin_prefetch(&refs_[row]);
+    if (row + 1 < begins_.size())
+        __builtin_prefetch(&begins_[row + 1]);  // where End reads
+    if (!runs_.empty())
+        __builtin_prefetch(&runs_[row]);
+}
+
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::FetchAnswer(size_t row) const
+{
+    if (row == none)
+        return;
+    const char* at = answers_.data() + (refs_[row] & ~mark);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
+}
+
+template <typename Key, typename Value>
 Key RangeIndex<Key, Value>::End(size_t row) const
 {
     return row + 1 < begins_.size() ? Before(begins_[row + 1]) : Top<Key>();

@@ -88,6 +88,13 @@ public:
 
     // The row holding key, or none.
     size_t Find(Key key) const;
+    // For a batch of lookups, in this order, each over the whole batch before the next: each
+    // starts fetching what the following one reads, so the batch's cache misses overlap instead
+    // of coming one after another.
+    void FetchBucket(Key key) const;
+    void FetchBegins(Key key) const;
+    void FetchRow(size_t row) const;
+    void FetchAnswer(size_t row) const;
     // Rows, counting the gaps between ranges.
     size_t Size() const { return begins_.size(); }
     Key Begin(size_t row) const { return begins_[row]; }
