@@ -223,15 +223,15 @@ void RangeIndex<Key, Value>::Seal()
         firstOf_[high] = static_cast<uint32_t>(row);
     }
     if constexpr (std::is_same_v<Value, CountryAsAnswer>) {
+        // Run by run: from a marked row up to the next, every row gets the same bounds.
         const size_t rows = begins_.size();
         runs_.resize(rows);
-        for (size_t r = 0, first = 0; r < rows; ++r) {
-            if (Marked(r))
-                first = r;
-            runs_[r].first = begins_[first];
+        for (size_t first = 0, end; first < rows; first = end) {
+            for (end = first + 1; end < rows && !Marked(end);)
+                ++end;
+            const std::pair<Key, Key> run{begins_[first], End(end - 1)};
+            std::fill(runs_.begin() + static_cast<std::ptrdiff_t>(first), runs_.begin() + static_cast<std::ptrdiff_t>(end), run);
         }
-        for (size_t r = rows; r-- > 0;)
-            runs_[r].second = r + 1 == rows || Marked(r + 1) ? End(r) : runs_[r + 1].second;
     }
 }
 

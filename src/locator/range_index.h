@@ -104,8 +104,8 @@ public:
     bool Marked(size_t row) const { return (refs_[row] & mark) != 0; }
     // The first and last key of the rows from the marked one at or before row up to the next
     // marked one: in an index of countries and ASes, the country range around row. Only such an
-    // index keeps them, worked out once by Seal: walking the rows per lookup cost more than the
-    // search (a country range spans ninety rows on average).
+    // index keeps them, worked out once by Seal rather than walked per lookup: a country range
+    // spans ninety rows on average.
     const std::pair<Key, Key>& Run(size_t row) const { return runs_[row]; }
 
     std::string Pack() const;
