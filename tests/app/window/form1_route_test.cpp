@@ -392,10 +392,10 @@ TEST_F(RouteInTheWindow, RestingOnAMarkerShowsItsHops)
     Trace();
     ASSERT_TRUE(test::ChooseFromContextMenu(c.Text7, QStringLiteral("Show Route on Map")));
     ASSERT_FALSE(c.Picture1->Route().markers.empty());
-    const route::RouteMarker& us = c.Picture1->Route().markers[3];
-    ASSERT_EQ(us.code, "US");
+    const route::RouteMarker& germany = c.Picture1->Route().markers[0];
+    ASSERT_EQ(germany.code, "DE");
     // Through the window, as the platform delivers a resting pointer.
-    const QPoint at = c.Picture1->mapTo(&form, us.pixel + QPoint(MapPicture::kBorder, MapPicture::kBorder));
+    const QPoint at = c.Picture1->mapTo(&form, germany.pixel + QPoint(MapPicture::kBorder, MapPicture::kBorder));
     // The offscreen platform hands activation back to no window once the menu closes.
     ASSERT_NO_FATAL_FAILURE(test::ShowActive(form));
     ASSERT_EQ(form.childAt(at), c.Picture1);
@@ -405,17 +405,15 @@ TEST_F(RouteInTheWindow, RestingOnAMarkerShowsItsHops)
     const QStringList lines = QToolTip::text().split(u'\n');
     ASSERT_EQ(lines.size(), 3) << QToolTip::text().toStdString();
     Locator locator(test::RealDatabase());
-    const char* const addresses[] = {"198.32.160.5", "206.223.119.4", "206.223.116.20"};
-    const int numbers[] = {8, 9, 11};
+    const char* const addresses[] = {"87.128.2.1", "80.156.160.1", "80.156.161.7"};
     for (int i = 0; i < 3; ++i) {
         const Locator::Both owner = locator.FindWithAs(*ParseAddress(addresses[i]));
-        QString as = QStringLiteral("no AS known");
-        if (owner.as)
-            as = QStringLiteral("AS%1 %2").arg(owner.as->number).arg(QString::fromUtf8(
-                owner.as->organisation.data(), qsizetype(owner.as->organisation.size()))).trimmed();
+        ASSERT_TRUE(owner.as) << addresses[i];
+        const QString as = QStringLiteral("AS%1 %2").arg(owner.as->number).arg(QString::fromUtf8(
+            owner.as->organisation.data(), qsizetype(owner.as->organisation.size())));
         const QString country = QString::fromUtf8(owner.location.name.data(), qsizetype(owner.location.name.size()));
-        EXPECT_EQ(lines[i], QStringLiteral("Hop %1: %2 \u00B7 %3 (US) \u00B7 %4")
-                                .arg(numbers[i])
+        EXPECT_EQ(lines[i], QStringLiteral("Hop %1: %2 \u00B7 %3 (DE) \u00B7 %4")
+                                .arg(i + 3)
                                 .arg(QString::fromLatin1(addresses[i]), country, as));
     }
 }
