@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,8 @@ TEST_F(MapRouteLoss, EachMarkerTakesItsWorstHopsBand)
         {"low beats none",
          {{2, "192.0.2.2", 0}, {5, "192.0.2.5", 0.5}, {4, "192.0.2.4", 4.99}},
          BandFill(LossBand::Low), BandFill(LossBand::Low), kUnmeasuredFill},
+        {"a figure that is no number counts as the worst", {{2, "", 50}, {3, "", NAN}, {5, "", 0}},
+         BandFill(LossBand::High), kUnmeasuredFill, kUnmeasuredFill},
         {"another router answered the watch at hop 4", {{4, "198.51.100.4", 50}, {2, "", 0}},
          BandFill(LossBand::None), kUnmeasuredFill, kUnmeasuredFill},
     };
@@ -83,6 +86,11 @@ TEST_F(MapRouteLoss, EachMarkerTakesItsWorstHopsBand)
         EXPECT_EQ(At("NL"), Rgb32(c.nl));
         EXPECT_EQ(At("US"), Rgb32(c.us));
     }
+    // A screen reader hears what the colours show.
+    map.SetRouteLoss({{3, "", 12.5}, {6, "", 100}});
+    EXPECT_TRUE(map.accessibleDescription().endsWith(
+        QString::fromUtf8("Traced route: DE (hops 2\u20133, 5; up to 12.5 % lost), NL (hop 4), US (hop 6; up to 100 % lost).")))
+        << map.accessibleDescription().toStdString();
 
     map.SetRouteLoss({});
     EXPECT_EQ(map.ClientImage(), plain) << "without loss the route looks as it always did";

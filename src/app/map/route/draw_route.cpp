@@ -47,25 +47,25 @@ void DrawLossLegend(Surface& map)
     }
 }
 
-QString Percent(double value)
-{
-    return QString::number(value, 'f', value == std::floor(value) ? 0 : 1);
-}
-
 }  // namespace
+
+std::optional<double> WorstLoss(const RouteMarker& marker, const std::vector<HopLoss>& losses)
+{
+    std::optional<double> worst;
+    for (const LocatedHop& hop : marker.members) {
+        const std::optional<double> lost = LossOf(losses, hop.number, hop.trace.address);
+        if (lost && (!worst || std::isnan(*lost) || *lost > *worst) && !(worst && std::isnan(*worst)))
+            worst = lost;
+    }
+    return worst;
+}
 
 ColorValue MarkerFill(const RouteMarker& marker, const std::vector<HopLoss>& losses)
 {
     if (losses.empty())
         return kMarkerFill;
-    std::optional<LossBand> worst;
-    for (const LocatedHop& hop : marker.members) {
-        if (const std::optional<double> lost = LossOf(losses, hop.number, hop.trace.address)) {
-            const LossBand band = BandOf(*lost);
-            worst = worst ? std::max(*worst, band) : band;
-        }
-    }
-    return worst ? BandFill(*worst) : kUnmeasuredFill;
+    const std::optional<double> worst = WorstLoss(marker, losses);
+    return worst ? BandFill(BandOf(*worst)) : kUnmeasuredFill;
 }
 
 Rect LossLegendBox(const Surface& map)
@@ -89,7 +89,7 @@ QString MarkerToolTip(const RouteMarker& marker, const std::vector<HopLoss>& los
         parts << (owner.asn ? QStringLiteral("AS%1 %2").arg(*owner.asn).arg(owner.organisation).trimmed()
                             : QStringLiteral("no AS known"));
         if (const std::optional<double> lost = LossOf(losses, hop.number, hop.trace.address))
-            parts << QStringLiteral("%1 % lost").arg(Percent(*lost));
+            parts << QStringLiteral("%1 % lost").arg(PercentText(*lost));
         lines << QStringLiteral("Hop %1: %2").arg(hop.number).arg(parts.join(QStringLiteral(" · ")));
     }
     return lines.join(u'\n');

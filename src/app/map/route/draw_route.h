@@ -40,6 +40,10 @@ Rect MarkerBox(const QPoint& pixel);
 // clear of every circle and of the labels placed before; right when none does.
 std::vector<Rect> LabelBoxes(const Surface& map, const RouteLayout& layout);
 
+// The worst loss measured among the marker's hops (NaN, a figure that cannot
+// be trusted, counts as the worst); none when none of them was measured.
+std::optional<double> WorstLoss(const RouteMarker& marker, const std::vector<HopLoss>& losses);
+
 // The circle's fill: kMarkerFill without losses; else the band of the worst
 // loss among the marker's hops, kUnmeasuredFill when none of them was measured.
 ColorValue MarkerFill(const RouteMarker& marker, const std::vector<HopLoss>& losses);

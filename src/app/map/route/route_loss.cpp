@@ -1,6 +1,7 @@
 #include "app/map/route/route_loss.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvane::route {
 
@@ -35,6 +36,11 @@ QString BandText(LossBand band)
     case LossBand::High: return QStringLiteral("\u2265 20 %");
     }
     return {};
+}
+
+QString PercentText(double lostPercent)
+{
+    return QString::number(lostPercent, 'f', lostPercent == std::floor(lostPercent) ? 0 : 1);
 }
 
 std::optional<double> LossOf(const std::vector<HopLoss>& losses, int number, const QString& address)

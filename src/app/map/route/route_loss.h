@@ -33,6 +33,9 @@ inline constexpr ColorValue kUnmeasuredFill = Rgb(160, 160, 160);
 // The legend's text for a band: "0 %", "< 5 %", "< 20 %", "\u2265 20 %".
 QString BandText(LossBand band);
 
+// A loss as people read it: whole numbers bare, others to one decimal ("12.5").
+QString PercentText(double lostPercent);
+
 // The loss measured for hop `number` answered by `address`, if any: a HopLoss
 // with that ttl whose address is empty or the same.
 std::optional<double> LossOf(const std::vector<HopLoss>& losses, int number, const QString& address);
