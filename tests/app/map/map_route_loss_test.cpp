@@ -70,14 +70,24 @@ TEST_F(MapRouteLoss, EachMarkerTakesItsWorstHopsBand)
     } cases[] = {
         {"worst of three",
          {{2, "192.0.2.2", 0}, {3, "192.0.2.3", 12.5}, {5, "", 4}, {4, "192.0.2.4", 0}, {6, "192.0.2.6", 20}},
-         BandFill(LossBand::Medium), BandFill(LossBand::None), BandFill(LossBand::High)},
+         BandFill(LossBand::Medium),
+         BandFill(LossBand::None),
+         BandFill(LossBand::High)},
         {"low beats none",
          {{2, "192.0.2.2", 0}, {5, "192.0.2.5", 0.5}, {4, "192.0.2.4", 4.99}},
-         BandFill(LossBand::Low), BandFill(LossBand::Low), kUnmeasuredFill},
-        {"a figure that is no number counts as the worst", {{2, "", 50}, {3, "", NAN}, {5, "", 0}},
-         BandFill(LossBand::High), kUnmeasuredFill, kUnmeasuredFill},
-        {"another router answered the watch at hop 4", {{4, "198.51.100.4", 50}, {2, "", 0}},
-         BandFill(LossBand::None), kUnmeasuredFill, kUnmeasuredFill},
+         BandFill(LossBand::Low),
+         BandFill(LossBand::Low),
+         kUnmeasuredFill},
+        {"a figure that is no number counts as the worst",
+         {{2, "", 50}, {3, "", NAN}, {5, "", 0}},
+         BandFill(LossBand::High),
+         kUnmeasuredFill,
+         kUnmeasuredFill},
+        {"another router answered the watch at hop 4",
+         {{4, "198.51.100.4", 50}, {2, "", 0}},
+         BandFill(LossBand::None),
+         kUnmeasuredFill,
+         kUnmeasuredFill},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,8 +98,8 @@ TEST_F(MapRouteLoss, EachMarkerTakesItsWorstHopsBand)
     }
     // A screen reader hears what the colours show.
     map.SetRouteLoss({{3, "", 12.5}, {6, "", 100}});
-    EXPECT_TRUE(map.accessibleDescription().endsWith(
-        QString::fromUtf8("Traced route: DE (hops 2\u20133, 5; up to 12.5 % lost), NL (hop 4), US (hop 6; up to 100 % lost).")))
+    EXPECT_TRUE(map.accessibleDescription().endsWith(QString::fromUtf8(
+        "Traced route: DE (hops 2\u20133, 5; up to 12.5 % lost), NL (hop 4), US (hop 6; up to 100 % lost).")))
         << map.accessibleDescription().toStdString();
 
     map.SetRouteLoss({});
@@ -138,9 +148,10 @@ TEST_F(MapRouteLoss, RestingOnAMarkerListsItsHops)
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     const QPoint de = map.Route().markers.front().pixel;
-    EXPECT_EQ(hover(de), QString::fromUtf8("Hop 2: 192.0.2.2 \u00B7 Germany (DE) \u00B7 AS3320 Deutsche Telekom AG\n"
-                                           "Hop 3: 192.0.2.3 \u00B7 Germany (DE) \u00B7 AS3320 Deutsche Telekom AG\n"
-                                           "Hop 5: 192.0.2.5 \u00B7 Germany (DE) \u00B7 AS3320 Deutsche Telekom AG"));
+    EXPECT_EQ(hover(de),
+              QString::fromUtf8("Hop 2: 192.0.2.2 \u00B7 Germany (DE) \u00B7 AS3320 Deutsche Telekom AG\n"
+                                "Hop 3: 192.0.2.3 \u00B7 Germany (DE) \u00B7 AS3320 Deutsche Telekom AG\n"
+                                "Hop 5: 192.0.2.5 \u00B7 Germany (DE) \u00B7 AS3320 Deutsche Telekom AG"));
     // The circle's edge still counts; a pixel beyond it does not.
     EXPECT_EQ(hover(de + QPoint(kMarkerDiameter / 2, 0)).count(u'\n'), 2);
     hover(de + QPoint(kMarkerDiameter / 2 + 1, 0));

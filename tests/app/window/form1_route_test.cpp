@@ -319,7 +319,8 @@ TEST_F(RouteInTheWindow, SaveRouteAsJsonFromTheTraceBoxMenu)
     const QJsonObject route = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(route["target"], "127.0.0.1");
     const QDateTime finished = QDateTime::fromString(route["finished"].toString(), Qt::ISODate);
-    EXPECT_TRUE(finished >= before && finished <= QDateTime::currentDateTime()) << route["finished"].toString().toStdString();
+    EXPECT_TRUE(finished >= before && finished <= QDateTime::currentDateTime())
+        << route["finished"].toString().toStdString();
     for (const DataSet& set : ReadDataSets(test::RealDatabase()))
         EXPECT_EQ(route["data"][QString::fromStdString(set.key)], QString::fromStdString(set.version)) << set.key;
     const QJsonArray hops = route["hops"].toArray();

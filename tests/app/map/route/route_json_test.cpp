@@ -65,16 +65,17 @@ TEST(RouteJson, TheWrittenFileParsesWithEveryField)
     ASSERT_EQ(hops.size(), 13);
 
     const QJsonObject named = hops[4].toObject();  // "core2.fra.example.net [80.156.161.7]", a probe lost
-    EXPECT_EQ(named, (QJsonObject{{"hop", 5},
-                                  {"address", "80.156.161.7"},
-                                  {"name", "core2.fra.example.net"},
-                                  {"times_ms", QJsonArray{12, QJsonValue(), 13}},
-                                  {"country_code", "DE"},
-                                  {"country", "Germany"},
-                                  {"asn", 3320},
-                                  {"organisation", "Deutsche Telekom AG"},
-                                  {"latitude", 51.2},
-                                  {"longitude", 10.4}}));
+    EXPECT_EQ(named,
+              (QJsonObject{{"hop", 5},
+                           {"address", "80.156.161.7"},
+                           {"name", "core2.fra.example.net"},
+                           {"times_ms", QJsonArray{12, QJsonValue(), 13}},
+                           {"country_code", "DE"},
+                           {"country", "Germany"},
+                           {"asn", 3320},
+                           {"organisation", "Deutsche Telekom AG"},
+                           {"latitude", 51.2},
+                           {"longitude", 10.4}}));
     const QJsonObject unanswered = hops[1].toObject();
     EXPECT_EQ(unanswered["hop"], 2);
     EXPECT_EQ(unanswered["times_ms"], (QJsonArray{QJsonValue(), QJsonValue(), QJsonValue()}));

@@ -14,8 +14,8 @@ TEST(RouteLoss, BandsAtTheirEdges)
         double percent;
         LossBand band;
     } cases[] = {
-        {0, LossBand::None},       {0.1, LossBand::Low},    {4.99, LossBand::Low},  {5, LossBand::Medium},
-        {19.99, LossBand::Medium}, {20, LossBand::High},    {100, LossBand::High},  {NAN, LossBand::High},
+        {0, LossBand::None},       {0.1, LossBand::Low}, {4.99, LossBand::Low}, {5, LossBand::Medium},
+        {19.99, LossBand::Medium}, {20, LossBand::High}, {100, LossBand::High}, {NAN, LossBand::High},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BandOf(c.percent), c.band) << c.percent;
