@@ -99,14 +99,12 @@ RouteWatchWindow::RouteWatchWindow(RouteWatchSettings settings, QWidget* parent)
     Resume();
 }
 
-RouteWatchWindow::~RouteWatchWindow()
-{
-    reader_->Stop();
-}
+// The reader, going with the window, ends a probe that still runs.
+RouteWatchWindow::~RouteWatchWindow() = default;
 
 bool RouteWatchWindow::IsProbing() const
 {
-    return reader_->IsRunning();
+    return probing_;
 }
 
 QString RouteWatchWindow::Status() const
@@ -116,27 +114,42 @@ QString RouteWatchWindow::Status() const
 
 void RouteWatchWindow::Resume()
 {
-    if (reader_->IsRunning())
+    if (probing_)
         return;
+    probing_ = true;
+    problem_.clear();
+    // A probe still stopping: the new one starts once it has gone.
+    if (!reader_->IsRunning())
+        StartProbe();
+    refresh_->start();
+    ShowState();
+}
+
+void RouteWatchWindow::StartProbe()
+{
     AsyncReader::Options options;
     const QString probe = settings_.toolsDirectory.isEmpty()
                               ? QStringLiteral("probe")
                               : QDir(settings_.toolsDirectory).filePath(QStringLiteral("probe"));
     options.argv = {probe, QStringLiteral("-i"), QString::number(settings_.intervalMs), settings_.host};
     options.pathPrefix = settings_.toolsDirectory;
-    problem_.clear();
     if (!reader_->Start(options))
-        problem_ = tr("The probe did not start: %1").arg(reader_->LastError());
-    else
-        refresh_->start();
+        Fail(tr("The probe did not start: %1").arg(reader_->LastError()));
+}
+
+void RouteWatchWindow::Fail(const QString& problem)
+{
+    problem_ = problem;
+    probing_ = false;
+    reader_->Stop();
+    Refresh();
     ShowState();
 }
 
 void RouteWatchWindow::Pause()
 {
-    stopping_ = true;
+    probing_ = false;
     reader_->Stop();
-    stopping_ = false;
     Refresh();
     ShowState();
 }
@@ -149,13 +162,14 @@ void RouteWatchWindow::Reset()
 
 void RouteWatchWindow::OnLine(const QString& line)
 {
+    // What a stopped probe still writes is not wanted: the figures stay as they were paused.
+    if (!probing_)
+        return;
     const std::string text = line.toStdString();
     if (const std::optional<uint64_t> version = ProbeLineVersion(text); version && *version != kProbeLineVersion) {
-        problem_ = tr("The probe writes lines of version %1; this window reads version %2.")
-                       .arg(*version)
-                       .arg(kProbeLineVersion);
-        reader_->Stop();
-        ShowState();
+        Fail(tr("The probe writes lines of version %1; this window reads version %2.")
+                 .arg(*version)
+                 .arg(kProbeLineVersion));
         return;
     }
     const std::optional<ProbeEvent> event = ParseProbeLine(text);
@@ -170,15 +184,17 @@ void RouteWatchWindow::OnLine(const QString& line)
 
 void RouteWatchWindow::OnFinished(int exitCode, bool stopped)
 {
-    if (!stopped && !stopping_ && problem_.isEmpty())
-        problem_ = exitCode == 0 ? tr("The probe has ended.") : tr("The probe ended with exit code %1.").arg(exitCode);
-    Refresh();
-    ShowState();
+    if (probing_ && stopped) {
+        StartProbe();  // resumed while it was stopping
+        return;
+    }
+    if (probing_)
+        Fail(exitCode == 0 ? tr("The probe has ended.") : tr("The probe ended with exit code %1.").arg(exitCode));
 }
 
 void RouteWatchWindow::Refresh()
 {
-    if (!reader_->IsRunning())
+    if (!probing_)
         refresh_->stop();
     model_->Refresh();
     emit Refreshed();
@@ -186,10 +202,9 @@ void RouteWatchWindow::Refresh()
 
 void RouteWatchWindow::ShowState()
 {
-    const bool running = reader_->IsRunning();
-    pause_->setEnabled(running);
-    resume_->setEnabled(!running);
-    QString text = running ? tr("Watching %1.").arg(settings_.host) : tr("Stopped.");
+    pause_->setEnabled(probing_);
+    resume_->setEnabled(!probing_);
+    QString text = probing_ ? tr("Watching %1.").arg(settings_.host) : tr("Stopped.");
     if (!problem_.isEmpty())
         text += u' ' + problem_;
     status_->setText(text);

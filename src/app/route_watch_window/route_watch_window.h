@@ -44,6 +44,7 @@ public:
     // Writes the table to `path`: JSON for a .json name, else CSV. Empty text, or why not.
     QString SaveTo(const QString& path) const;
 
+    // Between Resume and Pause, Esc, closing or a failed run.
     bool IsProbing() const;
     const RouteWatchModel& Model() const { return *model_; }
     QTableView* Table() const { return table_; }
@@ -58,6 +59,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void StartProbe();
+    // Ends probing, saying why.
+    void Fail(const QString& problem);
     void OnLine(const QString& line);
     void OnFinished(int exitCode, bool stopped);
     void SaveAsClick();
@@ -75,7 +79,7 @@ private:
     QPushButton* reset_;
     QPushButton* saveAs_;
     QString problem_;  // what ended the last run, when it failed
-    bool stopping_ = false;
+    bool probing_ = false;  // wanted: a probe that is stopping may still run
 };
 
 }  // namespace quorvane
