@@ -43,8 +43,8 @@ QJsonObject Hop(const HopRow& row, const RouteWatchModel& model)
     const HopPlace& place = model.Place(row.lastAddress);
     hop.insert(QStringLiteral("address"), TextOrNull(QString::fromStdString(row.lastAddress)));
     hop.insert(QStringLiteral("name"), TextOrNull(name));
-    hop.insert(QStringLiteral("country"), TextOrNull(place.code));
-    hop.insert(QStringLiteral("country_name"), TextOrNull(place.name));
+    hop.insert(QStringLiteral("country_code"), TextOrNull(place.code));
+    hop.insert(QStringLiteral("country"), TextOrNull(place.name));
     hop.insert(QStringLiteral("asn"), place.asNumber ? QJsonValue(static_cast<qint64>(*place.asNumber))
                                                      : QJsonValue(QJsonValue::Null));
     hop.insert(QStringLiteral("organisation"), place.asNumber ? QJsonValue(place.organisation)
@@ -61,9 +61,9 @@ QByteArray RouteWatchJson(const QString& host, const RouteWatchModel& model)
     QJsonArray hops;
     for (const HopRow& row : route.Hops())
         hops.append(Hop(row, model));
-    QJsonObject root{{QStringLiteral("host"), host}};
-    root.insert(QStringLiteral("target"), route.Header() ? QJsonValue(QString::fromStdString(route.Header()->target))
-                                                         : QJsonValue(QJsonValue::Null));
+    QJsonObject root{{QStringLiteral("target"), host}};
+    root.insert(QStringLiteral("address"), route.Header() ? QJsonValue(QString::fromStdString(route.Header()->target))
+                                                          : QJsonValue(QJsonValue::Null));
     root.insert(QStringLiteral("rounds"), static_cast<qint64>(route.CompletedRounds()));
     root.insert(QStringLiteral("hops"), hops);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

@@ -1,6 +1,7 @@
 #pragma once
-// The watched route as JSON: the route, one object per hop with its address, name, country
-// and AS, and the hop's statistics added (round trips in milliseconds; null while unknown).
+// The watched route as JSON: the host as typed and the address probed, one object per hop with
+// its address, name, country and AS, and the hop's statistics added (round trips in
+// milliseconds; null while unknown).
 
 #include <QByteArray>
 #include <QString>

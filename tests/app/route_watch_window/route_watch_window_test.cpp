@@ -134,6 +134,10 @@ TEST_F(RouteWatchWindowTest, PauseResumeResetAndEsc)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(Cell(0, RouteWatchModel::Sent), QStringLiteral("2"));
 
+    // Resumed at once, while the stopped probe may still be going: the next run follows it.
+    Click(QStringLiteral("Resume"));
+    ASSERT_TRUE(WaitForCell(0, RouteWatchModel::Sent, QStringLiteral("3")));
+
     Click(QStringLiteral("Reset"));
     EXPECT_EQ(w.Table()->model()->rowCount(), 0);
 }
@@ -190,12 +194,13 @@ TEST_F(RouteWatchWindowTest, SaveAsWritesCsvOrJson)
             continue;
         }
         const QJsonObject root = QJsonDocument::fromJson(bytes).object();
-        EXPECT_EQ(root["host"].toString(), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(root["target"].toString(), QStringLiteral("127.0.0.1"));
         const QJsonArray hops = root["hops"].toArray();
         ASSERT_EQ(hops.size(), 3);
         const QJsonObject first = hops[0].toObject();
         EXPECT_EQ(first["address"].toString(), QStringLiteral("1.2.3.4"));
-        EXPECT_EQ(first["country"].toString(), QStringLiteral("TL"));
+        EXPECT_EQ(first["country_code"].toString(), QStringLiteral("TL"));
+        EXPECT_EQ(first["country"].toString(), QStringLiteral("Testland"));
         EXPECT_EQ(first["asn"].toInt(), 64500);
         EXPECT_EQ(first["statistics"]["sent"].toInt(), 1);
         EXPECT_EQ(first["statistics"]["average_ms"].toDouble(), 1.0);
