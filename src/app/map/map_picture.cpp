@@ -5,7 +5,9 @@
 #include "platform/colors.h"
 #include "platform/widget/accessible_factory.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QStringList>
 
 #include <algorithm>
@@ -90,11 +92,32 @@ void MapPicture::SetRoute(route::RouteLayout layout)
     Render();
 }
 
+void MapPicture::SetRouteLoss(std::vector<route::HopLoss> losses)
+{
+    losses_ = std::move(losses);
+    Render();
+}
+
+bool MapPicture::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const route::RouteMarker* marker = route::MarkerAt(route_, help->pos() - QPoint(kBorder, kBorder));
+    if (!marker) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), route::MarkerToolTip(*marker, losses_), this);
+    return true;
+}
+
 void MapPicture::Render()
 {
     client_.CopyFrom(0, 0, kClientWidth, kClientHeight, map_, 0, 0);
     // Under the crosshair: the plotter's marks stay readable wherever the route goes.
-    route::DrawRoute(client_, route_);
+    route::DrawRoute(client_, route_, losses_);
     // Lines leave out their far end point, as every line on our surfaces does:
     // Line3 stops at column 719, Line4 reaches the last row (359).
     client_.DrawLine(0, line3Y_, 720, line3Y_, kLine3Color);

@@ -1,11 +1,16 @@
 #include "app/route_watch_window/route_watch_json.h"
 
+#include "app/map/route/country_positions.h"
+#include "app/map/route/route_json.h"
 #include "app/route_watch_window/route_watch_model.h"
+#include "locator/data_sets.h"
+#include "locator/locator_error.h"
 
-#include <QJsonArray>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <map>
 #include <optional>
 
 namespace quorvane {
@@ -14,11 +19,6 @@ namespace {
 QJsonValue Number(const std::optional<double>& value)
 {
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue TextOrNull(const QString& text)
-{
-    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
 QJsonObject Statistics(const HopStatistics& s)
@@ -33,40 +33,47 @@ QJsonObject Statistics(const HopStatistics& s)
             {QStringLiteral("stddev_ms"), Number(s.StdDevMs())}};
 }
 
-QJsonObject Hop(const HopRow& row, const RouteWatchModel& model)
+route::LocatedHop Located(const HopRow& row, const RouteWatchModel& model,
+                          const std::map<QString, route::HopPlace>& positions)
 {
-    QJsonObject hop{{QStringLiteral("hop"), row.ttl}};
-    QString name;
+    route::TraceHop trace;
+    trace.number = row.ttl;
+    trace.address = QString::fromStdString(row.lastAddress);
     for (const HopAddress& known : row.addresses)
         if (known.address == row.lastAddress)
-            name = QString::fromStdString(known.name);
+            trace.name = QString::fromStdString(known.name);
     const HopPlace& place = model.Place(row.lastAddress);
-    hop.insert(QStringLiteral("address"), TextOrNull(QString::fromStdString(row.lastAddress)));
-    hop.insert(QStringLiteral("name"), TextOrNull(name));
-    hop.insert(QStringLiteral("country_code"), TextOrNull(place.code));
-    hop.insert(QStringLiteral("country"), TextOrNull(place.name));
-    hop.insert(QStringLiteral("asn"), place.asNumber ? QJsonValue(static_cast<qint64>(*place.asNumber))
-                                                     : QJsonValue(QJsonValue::Null));
-    hop.insert(QStringLiteral("organisation"), place.asNumber ? QJsonValue(place.organisation)
-                                                              : QJsonValue(QJsonValue::Null));
-    hop.insert(QStringLiteral("statistics"), Statistics(row.statistics));
-    return hop;
+    // A special-purpose block has a name but is no country.
+    const route::HopOwner owner{place.code, place.code.isEmpty() ? QString() : place.name, place.asNumber,
+                                place.organisation};
+    std::optional<route::HopPlace> at;
+    if (const auto found = positions.find(place.code); !place.code.isEmpty() && found != positions.end())
+        at = found->second;
+    return route::LocatedHop(row.ttl, at, trace, owner);
 }
 
 }  // namespace
 
-QByteArray RouteWatchJson(const QString& host, const RouteWatchModel& model)
+QByteArray RouteWatchJson(const QString& host, const RouteWatchModel& model, const std::string& databasePath)
 {
+    route::RouteRecord record;
+    record.target = host;
+    record.finished = QDateTime::currentDateTime();
+    std::map<QString, route::HopPlace> positions;
+    try {
+        record.data = ReadDataSets(databasePath);
+        positions = route::ReadCountryPositions(databasePath);
+    } catch (const LocatorError&) {
+        // Without the database the hops are written without data sets and places.
+    }
     const RouteStatistics& route = model.Statistics();
-    QJsonArray hops;
     for (const HopRow& row : route.Hops())
-        hops.append(Hop(row, model));
-    QJsonObject root{{QStringLiteral("target"), host}};
-    root.insert(QStringLiteral("address"), route.Header() ? QJsonValue(QString::fromStdString(route.Header()->target))
-                                                          : QJsonValue(QJsonValue::Null));
-    root.insert(QStringLiteral("rounds"), static_cast<qint64>(route.CompletedRounds()));
-    root.insert(QStringLiteral("hops"), hops);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+        record.hops.push_back(Located(row, model, positions));
+    const auto statistics = [&route](const route::LocatedHop& hop, QJsonObject& object) {
+        const HopRow& row = route.Hops().at(static_cast<size_t>(hop.number - 1));
+        object.insert(QStringLiteral("statistics"), Statistics(row.statistics));
+    };
+    return QJsonDocument(route::RouteJson(record, statistics)).toJson(QJsonDocument::Indented);
 }
 
 }  // namespace quorvane

@@ -213,7 +213,8 @@ void RouteWatchWindow::ShowState()
 QString RouteWatchWindow::SaveTo(const QString& path) const
 {
     const bool json = QFileInfo(path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
-    const QByteArray bytes = json ? RouteWatchJson(settings_.host, *model_) : TableCsv(*model_);
+    const QByteArray bytes =
+        json ? RouteWatchJson(settings_.host, *model_, settings_.databasePath) : TableCsv(*model_);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -243,6 +244,7 @@ void RouteWatchWindow::closeEvent(QCloseEvent* event)
 {
     Pause();
     QWidget::closeEvent(event);
+    emit Closed();
 }
 
 void RouteWatchWindow::resizeEvent(QResizeEvent* event)

@@ -53,6 +53,8 @@ public:
 signals:
     // After each refresh of the table.
     void Refreshed();
+    // The window was closed: probing has stopped.
+    void Closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,10 +5,11 @@
 // form data, read through their own loading path.
 
 #include "app/console/command_text.h"
-#include "app/map/route/route_layout.h"
+#include "app/map/route/route_json.h"
 #include "app/window/form1_controls.h"
 #include "app/window/navigation.h"
 
+#include <QDateTime>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ namespace quorvane {
 
 class FormData;
 class RouteWatchWindow;
+class OutputBoxMenu;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -72,9 +75,14 @@ public:
     // one open before.
     void WatchRoute();
     RouteWatchWindow* RouteWatch() const;
+    // "Save Route As JSON…" of the Trace box: the last completed trace.
+    void SaveRouteAsJson();
 
     // The last completed trace's hops, located; none while a trace runs.
-    const std::vector<route::LocatedHop>& RouteHops() const { return routeHops_; }
+    const std::vector<route::LocatedHop>& RouteHops() const { return tracedRoute_.hops; }
+    // The name Save As… proposes for a box: from the last run whose output it
+    // holds; empty when it holds none.
+    QString ProposedName(const OutputBox* box) const;
     // Whether any of them has a place on the map.
     bool HasRoute() const;
 
@@ -114,9 +122,18 @@ private:
     Page frontPage_ = Page::Gps;
     OutputBox* errorBox_ = nullptr;  // the box of the run being started
     std::optional<ConsoleTool> runTool_;  // the tool of that run
+    struct Run {
+        ConsoleTool tool;
+        QString typed;
+        QDateTime started;
+    };
+    std::optional<Run> run_;  // that run
+    std::map<const OutputBox*, Run> boxRuns_;  // the run each box's output last came from
     QString tracedOutput_;  // of the running trace
     std::vector<route::LocatedHop> routeHops_;
     QPointer<RouteWatchWindow> routeWatch_;
+    route::RouteRecord tracedRoute_;
+    OutputBoxMenu* traceMenu_ = nullptr;
 };
 
 }  // namespace quorvane

@@ -5,7 +5,7 @@
 #include "tests/support/fake_probe.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/runner_fixture.h"
-#include "tests/support/save_dialog_answer.h"
+#include "tests/support/save_dialog.h"
 
 #include <QApplication>
 #include <QFile>

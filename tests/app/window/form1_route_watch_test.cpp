@@ -1,6 +1,7 @@
 // The route watch from the main window: "Watch Route…" in the Trace box's menu, picked with
 // the mouse and keys, watches the host in Text6; trace and ping go on meanwhile; closing the
 // main window ends the watch.
+#include "app/map/map_picture.h"
 #include "app/output_box/output_box.h"
 #include "app/route_watch_window/route_watch_model.h"
 #include "app/route_watch_window/route_watch_window.h"
@@ -25,9 +26,11 @@ namespace {
 
 constexpr const char* kHeader =
     "probe 1 target=127.0.0.1 family=4 interval_ms=1000 rounds=0 max_ttl=30 timeout_ms=1000 names=1\n";
+// Hop 1 never answers; the target answers at 2.
 constexpr const char* kRound =
-    "reply round=1 ttl=1 from=127.0.0.1 rtt_us=1000\n"
-    "reached round=1 ttl=1\n"
+    "timeout round=1 ttl=1\n"
+    "reply round=1 ttl=2 from=127.0.0.1 rtt_us=1000\n"
+    "reached round=1 ttl=2\n"
     "round-end round=1\n";
 
 class RouteWatchFromForm1 : public ::testing::Test {
@@ -106,11 +109,21 @@ TEST_F(RouteWatchFromForm1, EntryWatchesTheHostInText6)
     ASSERT_TRUE(watch);
     EXPECT_TRUE(watch->isVisible());
     EXPECT_EQ(watch->windowTitle(), QStringLiteral("Route to 127.0.0.1"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return watch->Model().rowCount() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch->Model().rowCount() == 2; }, 5000));
     EXPECT_EQ(probe.Arguments(), QByteArray("-i 1000 127.0.0.1\n"));
 
-    // Closing the main window ends the watch too.
+    // The map's markers learn each hop's loss while the watch runs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.Picture1->RouteLoss().size() == 2; }, 5000));
+    const std::vector<route::HopLoss> losses = c.Picture1->RouteLoss();
+    EXPECT_EQ(losses[0].ttl, 1);
+    EXPECT_EQ(losses[0].lostPercent, 100.0);
+    EXPECT_EQ(losses[1].ttl, 2);
+    EXPECT_EQ(losses[1].address, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(losses[1].lostPercent, 0.0);
+
+    // Closing the main window ends the watch too, and the map forgets the loss.
     form.close();
+    EXPECT_TRUE(c.Picture1->RouteLoss().empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.RouteWatch(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([] { return runner_test::OwnChildren().empty(); }, 5000));
 }
