@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -83,8 +84,11 @@ inline bool ChooseFromContextMenu(QAbstractScrollArea* box, const QString& entry
         menu->close();
     });
     poll.start(10);
-    QTest::mouseClick(box->viewport(), Qt::RightButton, Qt::NoModifier, box->viewport()->rect().center());
-    QTest::qWaitFor([&] { return !poll.isActive() && !QApplication::activePopupWidget(); });
+    // Through the window, as the platform delivers it: the context menu comes from the window's right click.
+    QWidget* window = box->window();
+    const QPoint at = box->viewport()->mapTo(window, box->viewport()->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !poll.isActive() && !QApplication::activePopupWidget(); }));
     return chosen;
 }
 

@@ -296,6 +296,7 @@ TEST_F(RouteInTheWindow, WhatAPersonDoesDuringTheTraceLosesNoHop)
 TEST_F(RouteInTheWindow, SaveRouteAsJsonFromTheTraceBoxMenu)
 {
     const QString path = dir.filePath(QStringLiteral("route.json"));
+    test::Click(c.Label5);
     {
         const test::SaveDialogAnswer answer(path);
         EXPECT_FALSE(test::ChooseFromContextMenu(c.Text7, QString::fromUtf8("Save Route As &JSON\u2026")))
@@ -376,8 +377,9 @@ TEST_F(RouteInTheWindow, SaveAsProposesTheRunsNameInTheLastFolder)
                         .hasMatch())
             << answer.Proposal()->name.toStdString();
         EXPECT_TRUE(answer.Proposal()->filters.value(0).startsWith(QStringLiteral("Text files")));
-        if (!lastFolder.isEmpty())
+        if (!lastFolder.isEmpty()) {
             EXPECT_EQ(answer.Proposal()->folder, lastFolder);
+        }
         EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("saved.txt"))));
         lastFolder = QDir(folder).absolutePath();
     }
@@ -392,7 +394,13 @@ TEST_F(RouteInTheWindow, RestingOnAMarkerShowsItsHops)
     ASSERT_FALSE(c.Picture1->Route().markers.empty());
     const route::RouteMarker& us = c.Picture1->Route().markers[3];
     ASSERT_EQ(us.code, "US");
-    QTest::mouseMove(c.Picture1, us.pixel + QPoint(MapPicture::kBorder, MapPicture::kBorder));
+    // Through the window, as the platform delivers a resting pointer.
+    const QPoint at = c.Picture1->mapTo(&form, us.pixel + QPoint(MapPicture::kBorder, MapPicture::kBorder));
+    // The offscreen platform hands activation back to no window once the menu closes.
+    ASSERT_NO_FATAL_FAILURE(test::ShowActive(form));
+    ASSERT_EQ(form.childAt(at), c.Picture1);
+    QTest::mouseMove(form.windowHandle(), at - QPoint(3, 3));
+    QTest::mouseMove(form.windowHandle(), at);
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     const QStringList lines = QToolTip::text().split(u'\n');
     ASSERT_EQ(lines.size(), 3) << QToolTip::text().toStdString();
