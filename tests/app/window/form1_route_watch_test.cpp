@@ -11,13 +11,10 @@
 #include "tests/app/window/person_input.h"
 #include "tests/support/fake_probe.h"
 #include "tests/support/runner_fixture.h"
+#include "tests/support/save_dialog.h"
 #include "tests/support/scopes.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
 #include <QTableView>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -50,41 +47,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([] { return runner_test::OwnChildren().empty(); }, 5000));
     }
 
-    // Right-clicks the Trace box and, once its menu is up, notes whether "Watch Route…" is
-    // enabled; picks it with Return when `pick`, else closes the menu with Esc.
-    bool WatchEntryEnabled(bool pick)
-    {
-        bool enabled = false;
-        bool seen = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            poll.stop();
-            for (QAction* action : menu->actions()) {
-                if (action->text() == QStringLiteral("Watch Route…")) {
-                    seen = true;
-                    enabled = action->isEnabled();
-                    if (pick && enabled) {
-                        menu->setActiveAction(action);
-                        QTest::keyClick(menu, Qt::Key_Return);
-                        return;
-                    }
-                }
-            }
-            QTest::keyClick(menu, Qt::Key_Escape);
-        });
-        poll.start(10);
-        // Through the window, as the platform delivers a click: that is where a right press
-        // becomes a context menu request.
-        QWidget* viewport = c.Text7->viewport();
-        const QPoint at = viewport->mapTo(&form, viewport->rect().center());
-        QTest::mouseClick(form.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !poll.isActive() && !QApplication::activePopupWidget(); }, 5000));
-        EXPECT_TRUE(seen);
-        return enabled;
-    }
+    // Right-clicks the Trace box and picks "Watch Route…"; whether it was there and enabled.
+    bool PickWatchRoute() { return test::ChooseFromContextMenu(c.Text7, QStringLiteral("Watch Route…")); }
 
     test::FakeProbeFolder probe;
     Form1 form;
@@ -100,11 +64,9 @@ TEST_F(RouteWatchFromForm1, EntryWatchesTheHostInText6)
     for (const auto& t : cases) {
         SCOPED_TRACE(t.typed);
         test::TypeInto(c.Text6, QString::fromLatin1(t.typed));
-        EXPECT_EQ(WatchEntryEnabled(false), t.enabled);
+        EXPECT_EQ(PickWatchRoute(), t.enabled);
+        EXPECT_EQ(form.RouteWatch() != nullptr, t.enabled);
     }
-    EXPECT_FALSE(form.RouteWatch());
-
-    ASSERT_TRUE(WatchEntryEnabled(true));
     RouteWatchWindow* watch = form.RouteWatch();
     ASSERT_TRUE(watch);
     EXPECT_TRUE(watch->isVisible());
@@ -137,7 +99,7 @@ TEST_F(RouteWatchFromForm1, PingRunsWhileAWatchRuns)
                         "  echo \"Reply $i\"; sleep 0.1\ndone\n");
     ASSERT_TRUE(QFile::setPermissions(probe.Path("ping"), QFile::ReadOwner | QFile::ExeOwner));
     test::TypeInto(c.Text6, QStringLiteral("127.0.0.1"));
-    ASSERT_TRUE(WatchEntryEnabled(true));
+    ASSERT_TRUE(PickWatchRoute());
     RouteWatchWindow* watch = form.RouteWatch();
     ASSERT_TRUE(watch);
     const QAbstractItemModel* table = watch->Table()->model();
