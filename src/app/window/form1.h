@@ -27,6 +27,7 @@
 namespace quorvane {
 
 class FormData;
+class RouteWatchWindow;
 class OutputBoxMenu;
 struct LocatorAnswer;
 
@@ -76,6 +77,10 @@ public:
     // it, with the last completed trace's route on the map.
     void ShowRouteOnMap();
 
+    // "Watch Route…" of the Trace box: a window watching the host in Text6, in place of the
+    // one open before.
+    void WatchRoute();
+    RouteWatchWindow* RouteWatch() const;
     // "Save Route As JSON…" of the Trace box: the last completed trace.
     void SaveRouteAsJson();
 
@@ -135,6 +140,8 @@ private:
     std::optional<Run> run_;  // that run
     std::map<const OutputBox*, Run> boxRuns_;  // the run each box's output last came from
     QString tracedOutput_;  // of the running trace
+    std::vector<route::LocatedHop> routeHops_;
+    QPointer<RouteWatchWindow> routeWatch_;
     route::RouteRecord tracedRoute_;
     OutputBoxMenu* traceMenu_ = nullptr;
     NameLookup* nameLookup_ = nullptr;

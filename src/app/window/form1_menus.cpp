@@ -1,11 +1,13 @@
 // The output boxes' menus: output a person can keep, and the traced route
-// shown from the Trace box or kept as JSON.
+// shown or watched from the Trace box, or kept as JSON.
 #include "app/console/saved_name.h"
 #include "app/output_box/output_box.h"
 #include "app/output_box/output_box_menu.h"
+#include "app/route_watch_window/route_watch_window.h"
 #include "app/window/form1.h"
 #include "platform/event_boundary.h"
 
+#include <QLineEdit>
 #include <QMenu>
 
 namespace quorvane {
@@ -34,6 +36,9 @@ void Form1::InstallOutputBoxMenus()
                 QAction* save = menu.addAction(tr("Save Route As &JSON\u2026"), this,
                                                [this] { AtEventBoundary([this] { SaveRouteAsJson(); }); });
                 save->setEnabled(!tracedRoute_.hops.empty());
+                QAction* watch = menu.addAction(tr("Watch Route…"), this,
+                                                [this] { AtEventBoundary([this] { WatchRoute(); }); });
+                watch->setEnabled(WatchableHost(c_.Text6->text()).has_value());
             };
         }
         OutputBoxMenu* menu = InstallOutputBoxMenu(box, std::move(hooks));

@@ -5,10 +5,14 @@
 #include "app/map/map_picture.h"
 #include "app/map/route/locate_hops.h"
 #include "app/output_box/output_box_menu.h"
+#include "app/route_watch_window/route_watch_model.h"
+#include "app/route_watch_window/route_watch_window.h"
 #include "app/window/form1.h"
 #include "controls/command_runner/read_output.h"
 #include "locator/locator_error.h"
 #include "platform/event_boundary.h"
+
+#include <QLineEdit>
 
 #include <algorithm>
 #include <utility>
@@ -52,6 +56,44 @@ void Form1::KeepTracedRoute()
     } catch (const LocatorError&) {
         // No database to place the hops with: no route, as for a trace without answers.
     }
+}
+
+namespace {
+
+std::vector<route::HopLoss> RouteLossOf(const RouteWatchWindow& watch)
+{
+    std::vector<route::HopLoss> losses;
+    for (const HopRow& hop : watch.Model().Statistics().Hops()) {
+        if (const std::optional<double> lost = hop.statistics.LostPercent())
+            losses.push_back({hop.ttl, QString::fromStdString(hop.lastAddress), *lost});
+    }
+    return losses;
+}
+
+}  // namespace
+
+RouteWatchWindow* Form1::RouteWatch() const
+{
+    return routeWatch_;
+}
+
+void Form1::WatchRoute()
+{
+    const std::optional<QString> host = WatchableHost(c_.Text6->text());
+    if (!host)
+        return;
+    if (routeWatch_)
+        routeWatch_->close();
+    // The probe sits beside the tools the runner puts on PATH.
+    auto* watch = new RouteWatchWindow({*host, c_.ReadOutput1->ToolsDirectory(), databasePath_}, this);
+    watch->setAttribute(Qt::WA_DeleteOnClose);
+    routeWatch_ = watch;
+    // The map's markers show the loss while the window is open.
+    connect(watch, &RouteWatchWindow::Refreshed, this,
+            [this, watch] { AtEventBoundary([&] { c_.Picture1->SetRouteLoss(RouteLossOf(*watch)); }); });
+    connect(watch, &RouteWatchWindow::Closed, this,
+            [this] { AtEventBoundary([this] { c_.Picture1->SetRouteLoss({}); }); });
+    watch->show();
 }
 
 void Form1::ShowRouteOnMap()

@@ -5,7 +5,7 @@
 #include "app/output_box/output_box_menu.h"
 #include "app/window/form1.h"
 #include "tests/app/window/person_input.h"
-#include "tests/app/window/save_dialog.h"
+#include "tests/support/save_dialog.h"
 
 #include <QApplication>
 #include <QFile>

@@ -16,7 +16,7 @@
 #include "controls/command_runner/read_output.h"
 #include "controls/group_frame/group_box.h"
 #include "tests/app/window/person_input.h"
-#include "tests/app/window/save_dialog.h"
+#include "tests/support/save_dialog.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/scopes.h"
 #include "tests/support/trace_fixtures.h"

@@ -3,6 +3,7 @@
 // arms an answer, then the real menu or dialog comes up modal and is answered
 // from a timer.
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
