@@ -10,6 +10,7 @@
 #include "app/window/navigation.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -22,6 +23,7 @@
 namespace quorvane {
 
 class FormData;
+class RouteWatchWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -66,6 +68,11 @@ public:
     // it, with the last completed trace's route on the map.
     void ShowRouteOnMap();
 
+    // "Watch Route…" of the Trace box: a window watching the host in Text6, in place of the
+    // one open before.
+    void WatchRoute();
+    RouteWatchWindow* RouteWatch() const;
+
     // The last completed trace's hops, located; none while a trace runs.
     const std::vector<route::LocatedHop>& RouteHops() const { return routeHops_; }
     // Whether any of them has a place on the map.
@@ -109,6 +116,7 @@ private:
     std::optional<ConsoleTool> runTool_;  // the tool of that run
     QString tracedOutput_;  // of the running trace
     std::vector<route::LocatedHop> routeHops_;
+    QPointer<RouteWatchWindow> routeWatch_;
 };
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include "app/console/command_text.h"
 #include "app/console/line_ends.h"
 #include "app/output_box/output_box.h"
+#include "app/route_watch_window/route_watch_window.h"
 #include "app/window/form1.h"
 #include "controls/command_runner/read_output.h"
 #include "platform/event_boundary.h"
@@ -95,6 +96,8 @@ void Form1::closeEvent(QCloseEvent* event)
 {
     // The run ends and its ProcessCommand returns; the window closes as usual.
     c_.ReadOutput1->Stop();
+    if (routeWatch_)
+        routeWatch_->close();
     QWidget::closeEvent(event);
 }
 

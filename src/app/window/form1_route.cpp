@@ -2,10 +2,13 @@
 // arrives, its hops located when it ends, shown on request.
 #include "app/map/map_picture.h"
 #include "app/map/route/locate_hops.h"
+#include "app/route_watch_window/route_watch_window.h"
 #include "app/window/form1.h"
 #include "controls/command_runner/read_output.h"
 #include "locator/locator_error.h"
 #include "platform/event_boundary.h"
+
+#include <QLineEdit>
 
 #include <algorithm>
 #include <utility>
@@ -41,6 +44,25 @@ void Form1::KeepTracedRoute()
     } catch (const LocatorError&) {
         // No database to place the hops with: no route, as for a trace without answers.
     }
+}
+
+RouteWatchWindow* Form1::RouteWatch() const
+{
+    return routeWatch_;
+}
+
+void Form1::WatchRoute()
+{
+    const std::optional<QString> host = WatchableHost(c_.Text6->text());
+    if (!host)
+        return;
+    if (routeWatch_)
+        routeWatch_->close();
+    // The probe sits beside the tools the runner puts on PATH.
+    auto* watch = new RouteWatchWindow({*host, c_.ReadOutput1->ToolsDirectory(), databasePath_}, this);
+    watch->setAttribute(Qt::WA_DeleteOnClose);
+    routeWatch_ = watch;
+    watch->show();
 }
 
 void Form1::ShowRouteOnMap()

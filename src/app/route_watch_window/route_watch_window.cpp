@@ -1,0 +1,239 @@
+#include "app/route_watch_window/route_watch_window.h"
+
+#include "app/route_watch_window/route_watch_csv.h"
+#include "app/route_watch_window/route_watch_json.h"
+#include "app/route_watch_window/route_watch_model.h"
+#include "platform/event_boundary.h"
+#include "platform/process/async_reader.h"
+#include "route_watch/probe_line.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvane {
+namespace {
+
+// The size a person last gave the window, for the next one in this session.
+QSize& SessionSize()
+{
+    static QSize size(900, 360);
+    return size;
+}
+
+QString& SessionFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+std::optional<QString> WatchableHost(const QString& typed)
+{
+    const QString host = typed.trimmed();
+    if (host.isEmpty() || host.startsWith(u'-') || host.startsWith(u'/') ||
+        std::any_of(host.begin(), host.end(), [](QChar c) { return c.isSpace(); }))
+        return std::nullopt;
+    return host;
+}
+
+RouteWatchWindow::RouteWatchWindow(RouteWatchSettings settings, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      settings_(std::move(settings)),
+      model_(new RouteWatchModel(settings_.databasePath, this)),
+      reader_(new AsyncReader(this)),
+      refresh_(new QTimer(this)),
+      table_(new QTableView(this)),
+      status_(new QLabel(this)),
+      pause_(new QPushButton(tr("&Pause"), this)),
+      resume_(new QPushButton(tr("&Resume"), this)),
+      reset_(new QPushButton(tr("R&eset"), this)),
+      saveAs_(new QPushButton(tr("&Save As…"), this))
+{
+    setWindowTitle(tr("Route to %1").arg(settings_.host));
+    table_->setModel(model_);
+    table_->setAccessibleName(tr("Hops on the route to %1").arg(settings_.host));
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {pause_, resume_, reset_, saveAs_})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(status_);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    resize(SessionSize());
+
+    connect(pause_, &QPushButton::clicked, this, [this] { AtEventBoundary([this] { Pause(); }); });
+    connect(resume_, &QPushButton::clicked, this, [this] { AtEventBoundary([this] { Resume(); }); });
+    connect(reset_, &QPushButton::clicked, this, [this] { AtEventBoundary([this] { Reset(); }); });
+    connect(saveAs_, &QPushButton::clicked, this, [this] { AtEventBoundary([this] { SaveAsClick(); }); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { AtEventBoundary([this] { Pause(); }); });
+    connect(reader_, &AsyncReader::LineRead, this,
+            [this](const QString& line) { AtEventBoundary([&] { OnLine(line); }); });
+    connect(reader_, &AsyncReader::Finished, this,
+            [this](int exitCode, bool stopped) { AtEventBoundary([&] { OnFinished(exitCode, stopped); }); });
+    connect(refresh_, &QTimer::timeout, this, [this] { AtEventBoundary([this] { Refresh(); }); });
+    refresh_->setInterval(1000);
+    Resume();
+}
+
+RouteWatchWindow::~RouteWatchWindow()
+{
+    reader_->Stop();
+}
+
+bool RouteWatchWindow::IsProbing() const
+{
+    return reader_->IsRunning();
+}
+
+QString RouteWatchWindow::Status() const
+{
+    return status_->text();
+}
+
+void RouteWatchWindow::Resume()
+{
+    if (reader_->IsRunning())
+        return;
+    AsyncReader::Options options;
+    const QString probe = settings_.toolsDirectory.isEmpty()
+                              ? QStringLiteral("probe")
+                              : QDir(settings_.toolsDirectory).filePath(QStringLiteral("probe"));
+    options.argv = {probe, QStringLiteral("-i"), QString::number(settings_.intervalMs), settings_.host};
+    options.pathPrefix = settings_.toolsDirectory;
+    problem_.clear();
+    if (!reader_->Start(options))
+        problem_ = tr("The probe did not start: %1").arg(reader_->LastError());
+    else
+        refresh_->start();
+    ShowState();
+}
+
+void RouteWatchWindow::Pause()
+{
+    stopping_ = true;
+    reader_->Stop();
+    stopping_ = false;
+    Refresh();
+    ShowState();
+}
+
+void RouteWatchWindow::Reset()
+{
+    model_->Reset();
+    emit Refreshed();
+}
+
+void RouteWatchWindow::OnLine(const QString& line)
+{
+    const std::string text = line.toStdString();
+    if (const std::optional<uint64_t> version = ProbeLineVersion(text); version && *version != kProbeLineVersion) {
+        problem_ = tr("The probe writes lines of version %1; this window reads version %2.")
+                       .arg(*version)
+                       .arg(kProbeLineVersion);
+        reader_->Stop();
+        ShowState();
+        return;
+    }
+    const std::optional<ProbeEvent> event = ParseProbeLine(text);
+    if (!event)
+        return;  // a line this window cannot use is no reason to stop watching
+    if (const auto* error = std::get_if<ProbeError>(&*event)) {
+        problem_ = QString::fromStdString(error->text);
+        ShowState();
+    }
+    model_->Add(*event);
+}
+
+void RouteWatchWindow::OnFinished(int exitCode, bool stopped)
+{
+    if (!stopped && !stopping_ && problem_.isEmpty())
+        problem_ = exitCode == 0 ? tr("The probe has ended.") : tr("The probe ended with exit code %1.").arg(exitCode);
+    Refresh();
+    ShowState();
+}
+
+void RouteWatchWindow::Refresh()
+{
+    if (!reader_->IsRunning())
+        refresh_->stop();
+    model_->Refresh();
+    emit Refreshed();
+}
+
+void RouteWatchWindow::ShowState()
+{
+    const bool running = reader_->IsRunning();
+    pause_->setEnabled(running);
+    resume_->setEnabled(!running);
+    QString text = running ? tr("Watching %1.").arg(settings_.host) : tr("Stopped.");
+    if (!problem_.isEmpty())
+        text += u' ' + problem_;
+    status_->setText(text);
+}
+
+QString RouteWatchWindow::SaveTo(const QString& path) const
+{
+    const bool json = QFileInfo(path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
+    const QByteArray bytes = json ? RouteWatchJson(settings_.host, *model_) : TableCsv(*model_);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size())
+        return file.errorString();
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+void RouteWatchWindow::SaveAsClick()
+{
+    QString filter;
+    const QString csv = tr("CSV (*.csv)"), json = tr("JSON (*.json)");
+    QString path = QFileDialog::getSaveFileName(this, tr("Save As"), SessionFolder(), csv + QStringLiteral(";;") + json,
+                                                &filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += filter == json ? QStringLiteral(".json") : QStringLiteral(".csv");
+    SessionFolder() = QFileInfo(path).absolutePath();
+    if (const QString failure = SaveTo(path); !failure.isEmpty())
+        QMessageBox::warning(this, tr("Quorvane"), tr("%1 was not saved: %2").arg(path, failure));
+}
+
+void RouteWatchWindow::closeEvent(QCloseEvent* event)
+{
+    Pause();
+    QWidget::closeEvent(event);
+}
+
+void RouteWatchWindow::resizeEvent(QResizeEvent* event)
+{
+    SessionSize() = size();
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace quorvane

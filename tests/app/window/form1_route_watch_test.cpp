@@ -1,0 +1,149 @@
+// The route watch from the main window: "Watch Route…" in the Trace box's menu, picked with
+// the mouse and keys, watches the host in Text6; trace and ping go on meanwhile; closing the
+// main window ends the watch.
+#include "app/output_box/output_box.h"
+#include "app/route_watch_window/route_watch_model.h"
+#include "app/route_watch_window/route_watch_window.h"
+#include "app/window/form1.h"
+#include "controls/button/style_button.h"
+#include "controls/command_runner/read_output.h"
+#include "tests/app/window/person_input.h"
+#include "tests/support/fake_probe.h"
+#include "tests/support/runner_fixture.h"
+#include "tests/support/scopes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTableView>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+constexpr const char* kHeader =
+    "probe 1 target=127.0.0.1 family=4 interval_ms=1000 rounds=0 max_ttl=30 timeout_ms=1000 names=1\n";
+constexpr const char* kRound =
+    "reply round=1 ttl=1 from=127.0.0.1 rtt_us=1000\n"
+    "reached round=1 ttl=1\n"
+    "round-end round=1\n";
+
+class RouteWatchFromForm1 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        probe.Write("lines", kHeader);
+        probe.Write("round", kRound);
+        c.ReadOutput1->SetToolsDirectory(probe.Path());
+        test::ShowActive(form);
+        test::Click(c.Label5);  // the Trace page
+    }
+
+    void TearDown() override
+    {
+        form.close();
+        EXPECT_TRUE(QTest::qWaitFor([] { return runner_test::OwnChildren().empty(); }, 5000));
+    }
+
+    // Right-clicks the Trace box and, once its menu is up, notes whether "Watch Route…" is
+    // enabled; picks it with Return when `pick`, else closes the menu with Esc.
+    bool WatchEntryEnabled(bool pick)
+    {
+        bool enabled = false;
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            for (QAction* action : menu->actions()) {
+                if (action->text() == QStringLiteral("Watch Route…")) {
+                    seen = true;
+                    enabled = action->isEnabled();
+                    if (pick && enabled) {
+                        menu->setActiveAction(action);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        return;
+                    }
+                }
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        poll.start(10);
+        // Through the window, as the platform delivers a click: that is where a right press
+        // becomes a context menu request.
+        QWidget* viewport = c.Text7->viewport();
+        const QPoint at = viewport->mapTo(&form, viewport->rect().center());
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !poll.isActive() && !QApplication::activePopupWidget(); }, 5000));
+        EXPECT_TRUE(seen);
+        return enabled;
+    }
+
+    test::FakeProbeFolder probe;
+    Form1 form;
+    const Form1Controls& c = form.Controls();
+};
+
+TEST_F(RouteWatchFromForm1, EntryWatchesTheHostInText6)
+{
+    const struct {
+        const char* typed;
+        bool enabled;
+    } cases[] = {{"", false}, {"   ", false}, {"-d 127.0.0.1", false}, {"127.0.0.1", true}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.typed);
+        test::TypeInto(c.Text6, QString::fromLatin1(t.typed));
+        EXPECT_EQ(WatchEntryEnabled(false), t.enabled);
+    }
+    EXPECT_FALSE(form.RouteWatch());
+
+    ASSERT_TRUE(WatchEntryEnabled(true));
+    RouteWatchWindow* watch = form.RouteWatch();
+    ASSERT_TRUE(watch);
+    EXPECT_TRUE(watch->isVisible());
+    EXPECT_EQ(watch->windowTitle(), QStringLiteral("Route to 127.0.0.1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch->Model().rowCount() == 1; }, 5000));
+    EXPECT_EQ(probe.Arguments(), QByteArray("-i 1000 127.0.0.1\n"));
+
+    // Closing the main window ends the watch too.
+    form.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.RouteWatch(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return runner_test::OwnChildren().empty(); }, 5000));
+}
+
+// A ping run from the Ping page, which returns only when it has ended, while a watch runs:
+// its output arrives whole, and the watch's table moves on meanwhile.
+TEST_F(RouteWatchFromForm1, PingRunsWhileAWatchRuns)
+{
+    test::EnvScope comspec("ComSpec", "/bin/sh");
+    probe.Write("ping", "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do\n"
+                        "  echo \"Reply $i\"; sleep 0.1\ndone\n");
+    ASSERT_TRUE(QFile::setPermissions(probe.Path("ping"), QFile::ReadOwner | QFile::ExeOwner));
+    test::TypeInto(c.Text6, QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(WatchEntryEnabled(true));
+    RouteWatchWindow* watch = form.RouteWatch();
+    ASSERT_TRUE(watch);
+    const QAbstractItemModel* table = watch->Table()->model();
+    const auto sent = [&] { return table->data(table->index(0, RouteWatchModel::Sent), Qt::DisplayRole).toInt(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent() > 0; }, 5000));
+
+    int sentAtFirstReply = -1;
+    QObject::connect(c.ReadOutput1, &ReadOutput::GotChunk, &form, [&](QString& chunk, bool&) {
+        if (sentAtFirstReply < 0 && chunk.contains(QStringLiteral("Reply")))
+            sentAtFirstReply = sent();
+    });
+    test::Click(c.Label4);
+    test::TypeInto(c.txtCommand, QStringLiteral("127.0.0.1"));
+    test::Click(c.cmdExecute);  // returns when the ping has ended
+    EXPECT_TRUE(c.txtOutput->Text().contains(QStringLiteral("Reply 20")));
+    EXPECT_GT(sentAtFirstReply, 0);
+    EXPECT_GT(sent(), sentAtFirstReply) << "the watch stood still during the ping";
+    EXPECT_TRUE(watch->IsProbing());
+}
+
+}  // namespace
+}  // namespace quorvane
