@@ -17,6 +17,15 @@ size_t LastReported(const std::vector<HopAnswer>& answers)
     return answers.empty() ? 0 : answers.size() - 1;
 }
 
+// The round went as far as the known end and got nothing there: no router, no target.
+bool IsMissAt(const std::vector<HopAnswer>& answers, int endTtl)
+{
+    if (endTtl <= 0 || answers.size() != static_cast<size_t>(endTtl))
+        return false;
+    const HopAnswer::Kind kind = answers.back().kind;
+    return kind == HopAnswer::Kind::Waiting || kind == HopAnswer::Kind::NotSent;
+}
+
 }  // namespace
 
 bool SweepPlan::Settled(const std::vector<HopAnswer>& answers)
@@ -33,6 +42,7 @@ bool SweepPlan::Settled(const std::vector<HopAnswer>& answers)
 std::vector<ProbeEvent> SweepPlan::FinishRound(uint64_t round, const std::vector<HopAnswer>& answers, bool cutShort)
 {
     std::vector<ProbeEvent> events;
+    const int knownEnd = endTtl_;
     endTtl_ = 0;
     if (!answers.empty()) {
         const size_t last = LastReported(answers);
@@ -53,8 +63,14 @@ std::vector<ProbeEvent> SweepPlan::FinishRound(uint64_t round, const std::vector
                 break;
             }
         }
-        if (EndsRoute(answers[last]))
+        if (EndsRoute(answers[last])) {
             endTtl_ = static_cast<int>(last + 1);
+            misses_ = 0;
+        } else if (IsMissAt(answers, knownEnd) && ++misses_ < kMissesBeforeSweep) {
+            endTtl_ = knownEnd;
+        } else {
+            misses_ = 0;
+        }
         if (answers[last].kind == HopAnswer::Kind::EchoReply)
             events.push_back(ProbeReached{round, static_cast<int>(last + 1)});
     }

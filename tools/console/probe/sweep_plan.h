@@ -18,10 +18,14 @@ struct HopAnswer {
 };
 
 // Which TTLs a round probes and what it reports. Where the route ended is remembered, so the
-// next round sends nothing past it; a round that does not end there again forgets it, so a
-// route that grew or a target that went quiet is swept in full once more.
+// next round sends nothing past it. A router answering there (the route grew) has the next round
+// sweep in full again; so do kMissesBeforeSweep rounds in a row without an answer there (the
+// target went quiet, or a silent hop now stands there). A single miss is loss: sweeping at each
+// one would send max_ttl probes down a lossy path every few rounds.
 class SweepPlan {
 public:
+    static constexpr int kMissesBeforeSweep = 3;
+
     explicit SweepPlan(int maxTtl) : maxTtl_(maxTtl) {}
 
     int TtlsToSend() const { return endTtl_ > 0 ? endTtl_ : maxTtl_; }
@@ -35,6 +39,7 @@ public:
 private:
     int maxTtl_;
     int endTtl_ = 0;  // 0: not known
+    int misses_ = 0;  // rounds in a row without an answer at endTtl_
 };
 
 }  // namespace quorvane::tools

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace quorvane;
-using namespace quorvane::testing;
+using namespace quorvane::test;
 using namespace std::chrono_literals;
 
 namespace {

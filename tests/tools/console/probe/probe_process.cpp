@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace quorvane::testing {
+namespace quorvane::test {
 namespace {
 
 // In the child between fork and exec: system calls only.
@@ -55,4 +55,4 @@ ProbeProcess::ProbeProcess(const std::string& tool, const std::vector<std::strin
     : ChildRun(ProbeRequest(tool, args, privatePingGroupRange))
 {}
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-namespace quorvane::testing {
+namespace quorvane::test {
 
 // The built probe tool, its stdout and stderr read apart. It runs in this network namespace,
 // or, given a ping group range, in a private one of its own with loopback up and that range set:
 // nothing outside the child changes.
-class ProbeProcess : public test::ChildRun {
+class ProbeProcess : public ChildRun {
 public:
     // The exit status when the child could not make its private namespace.
     static constexpr int kNoPrivateNamespace = 125;
@@ -20,4 +20,4 @@ public:
                  const std::optional<std::string>& privatePingGroupRange);
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test

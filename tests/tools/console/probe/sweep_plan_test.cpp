@@ -87,7 +87,7 @@ TEST(SweepPlan, RoundReportsUpToWhereTheRouteEnds)
     }
 }
 
-TEST(SweepPlan, RemembersWhereTheTargetAnsweredUntilARoundMissesIt)
+TEST(SweepPlan, RemembersWhereTheTargetAnsweredUntilARouterStandsThere)
 {
     SweepPlan plan(30);
     EXPECT_EQ(plan.TtlsToSend(), 30);
@@ -95,11 +95,36 @@ TEST(SweepPlan, RemembersWhereTheTargetAnsweredUntilARoundMissesIt)
     EXPECT_EQ(plan.TtlsToSend(), 3);
     plan.FinishRound(2, {Router("192.0.2.1"), Target(), Target()}, false);
     EXPECT_EQ(plan.TtlsToSend(), 2);
-    // The target's probe went unanswered, or a router now stands there: sweep in full again.
-    for (const HopAnswer& atTheEnd : {kWaiting, Router("192.0.2.2")}) {
-        plan.FinishRound(3, {Router("192.0.2.1"), Target()}, false);
-        plan.FinishRound(4, {Router("192.0.2.1"), atTheEnd}, false);
-        EXPECT_EQ(plan.TtlsToSend(), 30);
+    plan.FinishRound(3, {Router("192.0.2.1"), Router("192.0.2.2")}, false);
+    EXPECT_EQ(plan.TtlsToSend(), 30);
+}
+
+TEST(SweepPlan, SweepsInFullOnlyAfterMissesInARowAtTheEnd)
+{
+    const struct {
+        const char* name;
+        std::vector<HopAnswer> atTheEnd;  // round by round, after the target answered at TTL 2
+        int nextTtls;
+    } cases[] = {
+        {"one miss is loss", {kWaiting}, 2},
+        {"two in a row", {kWaiting, kWaiting}, 2},
+        {"three in a row", {kWaiting, kWaiting, kWaiting}, 30},
+        {"an answer between starts the count again", {kWaiting, kWaiting, Target(), kWaiting, kWaiting}, 2},
+        {"unsent probes miss too", {kNotSent, kWaiting, kNotSent}, 30},
+        {"the count starts afresh after a sweep", {kWaiting, kWaiting, kWaiting, Target(), kWaiting}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SweepPlan plan(30);
+        plan.FinishRound(1, {Router("192.0.2.1"), Target()}, false);
+        uint64_t round = 2;
+        for (const HopAnswer& answer : c.atTheEnd) {
+            std::vector<HopAnswer> answers(static_cast<size_t>(plan.TtlsToSend()), kWaiting);
+            answers[0] = Router("192.0.2.1");
+            answers[1] = answer;
+            plan.FinishRound(round++, answers, false);
+        }
+        EXPECT_EQ(plan.TtlsToSend(), c.nextTtls);
     }
 }
 
