@@ -24,6 +24,7 @@ set(_quorvane_pch_gtest ${_quorvane_pch_std} <gtest/gtest.h> <gmock/gmock.h>)
 function(_quorvane_pch_target kind)
   add_library(quorvane_pch_${kind} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   target_link_libraries(quorvane_pch_${kind} PRIVATE ${ARGN})
+  set_target_properties(quorvane_pch_${kind} PROPERTIES AUTOMOC OFF)
   target_precompile_headers(quorvane_pch_${kind} PRIVATE ${_quorvane_pch_${kind}})
 endfunction()
 

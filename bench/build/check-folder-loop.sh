@@ -15,7 +15,7 @@ folder=$(dirname "$file")
 saved=$(mktemp)
 cp -p "$file" "$saved"
 trap 'cp -p "$saved" "$file"; rm -f "$saved"' EXIT
-scripts/check-folder "$folder" "$build" >/dev/null # start from an up-to-date build
+scripts/check-folder "$folder" "$build" >/dev/null 2>&1 # start from an up-to-date build
 times=()
 for i in $(seq 1 "$tries"); do
   printf '\nnamespace { [[maybe_unused]] constexpr int kLoopEdit%s = %s; }\n' "$i" "$RANDOM" >>"$file"

@@ -4,9 +4,10 @@
 # from /usr/bin/time, which the machine's other load moves far less than the
 # wall time (printed too, with the load before and after).
 # bench/build/cold-build.sh [TARGET...]   (default: everything; into build-nopch/, build-pch/, removed first)
+# SETTINGS="OFF" or "ON" measures one of the two alone (default "OFF ON").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-for pch in OFF ON; do
+for pch in ${SETTINGS:-OFF ON}; do
   dir=build-nopch
   [ "$pch" = ON ] && dir=build-pch
   rm -rf "$dir" && mkdir "$dir"
