@@ -81,6 +81,10 @@ function(_quorvane_reuse_pch target kind)
   endif()
   if(kind)
     target_precompile_headers(${target} REUSE_FROM quorvane_pch_${kind})
+    # Loading a shared header costs over a second; the moc file is often empty.
+    get_target_property(dir ${target} BINARY_DIR)
+    set_source_files_properties(${dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 
