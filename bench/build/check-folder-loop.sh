@@ -15,13 +15,13 @@ folder=$(dirname "$file")
 saved=$(mktemp)
 cp -p "$file" "$saved"
 trap 'cp -p "$saved" "$file"; rm -f "$saved"' EXIT
-scripts/check-folder "$folder" "$build" >/dev/null 2>&1 # start from an up-to-date build
+scripts/check-folder "$folder" "$build" >/dev/null 2>&1 || true # start from an up-to-date build
 times=()
 for i in $(seq 1 "$tries"); do
   printf '\nnamespace { [[maybe_unused]] constexpr int kLoopEdit%s = %s; }\n' "$i" "$RANDOM" >>"$file"
   start=$(date +%s.%N)
-  scripts/check-folder "$folder" "$build" >"$build/check-folder-loop.log" 2>&1 ||
-    { tail -n 20 "$build/check-folder-loop.log" >&2; exit 1; }
+  # A failing test still counts for the time; the try's line says it failed.
+  scripts/check-folder "$folder" "$build" >"$build/check-folder-loop.log" 2>&1 || true
   took=$(echo "$(date +%s.%N) - $start" | bc)
   times+=("$took")
   printf 'try %d: %.1f s (%s), load%s\n' "$i" "$took" "$(grep -o '[0-9]*% tests passed.*' "$build/check-folder-loop.log")" \
