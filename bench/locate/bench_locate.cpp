@@ -104,6 +104,18 @@ void BM_Bulk_KeyToAnswer(benchmark::State& state)
 }
 BENCHMARK(BM_Bulk_KeyToAnswer);
 
+// The country and the AS in one search, as quorvane-locate --asn asks.
+void BM_Bulk_KeyToAnswerWithAs(benchmark::State& state)
+{
+    Locator locator(database);
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(locator.FindWithAs({false, Keys()[i++ & mask], {}}));
+    if (!locator.IndexedWithAs(false))
+        state.SkipWithError("the packed index was not used");
+}
+BENCHMARK(BM_Bulk_KeyToAnswerWithAs);
+
 void BM_Bulk_TextToAnswer(benchmark::State& state)
 {
     Locator locator(database);

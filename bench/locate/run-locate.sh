@@ -6,14 +6,17 @@
 # binary editions give them a country), then prints the median wall time of each over RUNS
 # alternating runs, on one core and on two (the input split in halves, one process per core),
 # with throughput and the ratio; beside them the same runs of ours with --asn (the AS number and
-# organisation too), and how much longer they take.
+# organisation too), and how much longer they take. Given BEFORE, another quorvane-locate (one
+# built from an earlier commit, say) runs in the same rounds on the same GPS.db, with and without
+# --asn, after a check that it answers byte for byte as ours does.
 #
-# bench/locate/run-locate.sh [COUNT] [RUNS] [BUILD]
+# bench/locate/run-locate.sh [COUNT] [RUNS] [BUILD] [BEFORE]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 count=${1:-200000}
 runs=${2:-7}
 build=${3:-build}
+before=${4:-}
 cmake --build "$build" --target quorvane-locate locate_mmdb_reference make_addresses gps_db >/dev/null
 
 version=$(sed -n 's/^version=//p' data/ip-country/SOURCE)
@@ -50,6 +53,16 @@ for family in 4 6; do
   fi
   found=$(awk -F'\t' '$2 != ""' "$work/cmp$family.ours" | wc -l)
   echo "IPv$family: identical answers for $count addresses ($found found, $(cat "$work/cmp$family.special") special-purpose left out)"
+  if [ -n "$before" ]; then
+    for flags in "" "--asn --range" "--asn --json"; do
+      # shellcheck disable=SC2086
+      if ! cmp -s <("$build/quorvane-locate" $flags - < "$in") <("$before" --db "$build/GPS.db" $flags - < "$in"); then
+        echo "run-locate: IPv$family: $before answers differently${flags:+ with $flags}" >&2
+        exit 1
+      fi
+    done
+    echo "IPv$family: $before gives the same bytes, plain, with --asn --range and with --asn --json"
+  fi
   split -n l/2 -d "$in" "$in.half"
 done
 echo "data version $version, $ncores cores"
@@ -61,6 +74,8 @@ run() {  # who family cores -> prints seconds
   case $who in
     ours) cmd=("$build/quorvane-locate" -) ;;
     asn) cmd=("$build/quorvane-locate" --asn -) ;;
+    before) cmd=("$before" --db "$build/GPS.db" -) ;;
+    beforeasn) cmd=("$before" --db "$build/GPS.db" --asn -) ;;
     *) cmd=("$build/bench/locate_mmdb_reference" "$work/package/geo-whois-asn-country-ipv$family.mmdb") ;;
   esac
   start=$(date +%s.%N)
@@ -76,21 +91,33 @@ run() {  # who family cores -> prints seconds
 }
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-printf '%-6s %-6s %10s %12s %10s %12s %12s %8s %8s\n' family cores "ours (s)" "--asn (s)" "theirs (s)" \
+printf '%-6s %-6s %10s %12s %10s %12s %12s %8s %8s' family cores "ours (s)" "--asn (s)" "theirs (s)" \
   "ours addr/s" "--asn addr/s" "--asn x" lead
+[ -z "$before" ] || printf ' %11s %13s %10s' "before (s)" "before --asn" "before x"
+echo
 for family in 4 6; do
   for cores in 1 2; do
     [ "$cores" -le "$ncores" ] || continue
-    : > "$work/o"; : > "$work/a"; : > "$work/t"
+    : > "$work/o"; : > "$work/a"; : > "$work/t"; : > "$work/b"; : > "$work/ba"
     for _ in $(seq "$runs"); do
       run ours "$family" "$cores" >> "$work/o"
       run asn "$family" "$cores" >> "$work/a"
       run theirs "$family" "$cores" >> "$work/t"
+      if [ -n "$before" ]; then
+        run before "$family" "$cores" >> "$work/b"
+        run beforeasn "$family" "$cores" >> "$work/ba"
+      fi
     done
     o=$(median "$work/o"); a=$(median "$work/a"); t=$(median "$work/t")
     awk -v f="IPv$family" -v c="$cores" -v o="$o" -v a="$a" -v t="$t" -v n="$count" 'BEGIN {
-      printf "%-6s %-6s %10.3f %12.3f %10.3f %12.0f %12.0f %8.2f %8.2f\n", f, c, o, a, t, n / o, n / a, a / o, t / o }'
+      printf "%-6s %-6s %10.3f %12.3f %10.3f %12.0f %12.0f %8.2f %8.2f", f, c, o, a, t, n / o, n / a, a / o, t / o }'
+    if [ -n "$before" ]; then
+      b=$(median "$work/b"); ba=$(median "$work/ba")
+      awk -v b="$b" -v ba="$ba" 'BEGIN { printf " %11.3f %13.3f %10.2f", b, ba, ba / b }'
+    fi
+    echo
   done
 done
 echo "--asn x = ours with --asn / ours without (goal: 1.3 or less)"
 echo "lead = theirs / ours without --asn (above 1: ours is faster; goal: 1.2 or more)"
+[ -z "$before" ] || echo "before x = BEFORE with --asn / BEFORE without"

@@ -1,11 +1,11 @@
 #include "locator/data_sets.h"
 
+#include "locator/gps_tables.h"
 #include "locator/range_database.h"
-#include "locator/range_rows.h"
 
 #include <algorithm>
 #include <array>
-#include <sqlite3.h>
+#include <string_view>
 
 namespace quorvane {
 
@@ -36,33 +36,25 @@ size_t Rank(const std::string& key)
 
 std::vector<DataSet> ReadDataSets(const std::string& databasePath)
 {
-    RangeDatabase db(databasePath);
+    const RangeDatabase db(databasePath);
     std::vector<DataSet> sets;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db.Handle(), "SELECT Name, Value FROM meta WHERE instr(Name, '.') > 1", -1, &stmt, nullptr)
-        != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return sets;  // no meta: nothing said
-    }
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const std::string_view name = ColumnBytes(stmt, 0);
+    for (const auto& [name, value] : MetaEntries(db.Handle())) {
         const size_t dot = name.find('.');
-        const std::string key(name.substr(0, dot));
-        const std::string_view field = name.substr(dot + 1);
+        const std::string key = name.substr(0, dot);
+        const std::string_view field = std::string_view(name).substr(dot + 1);
         auto set = std::find_if(sets.begin(), sets.end(), [&](const DataSet& s) { return s.key == key; });
         if (set == sets.end()) {
             const size_t rank = Rank(key);
             set = sets.insert(sets.end(), {key, rank < known.size() ? known[rank].title : key, {}, {}, {}, {}});
         }
-        std::string* value = field == "name" ? &set->name
-            : field == "version"             ? &set->version
-            : field == "date"                ? &set->date
-            : field == "licence"             ? &set->licence
-                                             : nullptr;
-        if (value)
-            *value = ColumnBytes(stmt, 1);
+        std::string* slot = field == "name" ? &set->name
+            : field == "version"            ? &set->version
+            : field == "date"               ? &set->date
+            : field == "licence"            ? &set->licence
+                                            : nullptr;
+        if (slot)
+            *slot = value;
     }
-    sqlite3_finalize(stmt);
     std::sort(sets.begin(), sets.end(), [](const DataSet& a, const DataSet& b) {
         const size_t ra = Rank(a.key), rb = Rank(b.key);
         return ra != rb ? ra < rb : a.key < b.key;

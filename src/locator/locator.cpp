@@ -1,33 +1,36 @@
 #include "locator/locator.h"
 
+#include "locator/gps_tables.h"
 #include "locator/locator_error.h"
 #include "locator/range_rows.h"
 
+#include <algorithm>
 #include <sqlite3.h>
+#include <type_traits>
 
 namespace quorvane {
 
 namespace {
 
-// The row of index holding address's key, and its bounds; none when a gap holds it.
 template <typename Index>
-size_t IndexRow(const Index& index, const IpAddress& address, IpAddress& first, IpAddress& last)
+constexpr bool isV4 = std::is_same_v<decltype(std::declval<Index>().Begin(0)), uint32_t>;
+
+template <typename Index>
+auto KeyOf(const IpAddress& address)
 {
-    size_t row;
-    if constexpr (std::is_same_v<decltype(index.Begin(0)), uint32_t>) {
-        row = index.Find(address.v4);
-        if (row != Index::none) {
-            first = {false, index.Begin(row), {}};
-            last = {false, index.End(row), {}};
-        }
-    } else {
-        row = index.Find(address.number);
-        if (row != Index::none) {
-            first = {true, 0, index.Begin(row)};
-            last = {true, 0, index.End(row)};
-        }
-    }
-    return row;
+    if constexpr (isV4<Index>)
+        return address.v4;
+    else
+        return address.number;
+}
+
+IpAddress AddressOf(uint32_t key)
+{
+    return {false, key, {}};
+}
+IpAddress AddressOf(const Ipv6Number& key)
+{
+    return {true, 0, key};
 }
 
 Location FromAnswer(const RangeAnswer& answer, const IpAddress& first, const IpAddress& last)
@@ -39,6 +42,33 @@ Location FromAnswer(const RangeAnswer& answer, const IpAddress& first, const IpA
     at.first = first;
     at.last = last;
     return at;
+}
+
+// The answer of an index's row; nothing for none (a gap holds the address).
+template <typename Index>
+Location CountryAt(const Index& index, size_t row)
+{
+    if (row == Index::none)
+        return {};
+    return FromAnswer(index.Answer(row), AddressOf(index.Begin(row)), AddressOf(index.End(row)));
+}
+
+// A row of an index of countries and ASes is where both answers stay the same; the country range
+// around it is the row's run.
+template <typename Index>
+Locator::Both BothAt(const Index& index, size_t row)
+{
+    if (row == Index::none)
+        return {};
+    const CountryAsAnswer answer = index.Answer(row);
+    Locator::Both both;
+    if (answer.as)
+        both.as = AsOwner{answer.as->number, answer.as->organisation};
+    if (answer.country) {
+        const auto& [first, last] = index.Run(row);
+        both.location = FromAnswer(*answer.country, AddressOf(first), AddressOf(last));
+    }
+    return both;
 }
 
 }  // namespace
@@ -106,66 +136,85 @@ const Index* Locator::Loaded(Lookup<Index>& lookup, const char* table, const std
     return lookup.index ? &*lookup.index : nullptr;
 }
 
+template <typename Use>
+bool Locator::WithIndex(const IpAddress& address, bool withAs, Use&& use)
+{
+    if (withAs) {
+        if (!address.v6) {
+            if (const CountryAsIndex4* index = Loaded(both4_, "AsLookupIndex", "asn_index", 4))
+                return use(*index), true;
+        } else if (const CountryAsIndex6* index = Loaded(both6_, "AsLookupIndex", "asn_index", 6)) {
+            return use(*index), true;
+        }
+    } else if (!address.v6) {
+        if (const RangeIndex4* index = Loaded(country4_, "LookupIndex", "index", 4))
+            return use(*index), true;
+    } else if (const RangeIndex6* index = Loaded(country6_, "LookupIndex", "index", 6)) {
+        return use(*index), true;
+    }
+    return false;
+}
+
 Location Locator::Find(const IpAddress& address)
 {
-    IpAddress first, last;
-    if (!address.v6) {
-        const RangeIndex4* index = Loaded(country4_, "LookupIndex", "index", 4);
-        if (!index)
-            return CountryFromTables(address);
-        const size_t row = IndexRow(*index, address, first, last);
-        return row == RangeIndex4::none ? Location{} : FromAnswer(index->Answer(row), first, last);
-    }
-    const RangeIndex6* index = Loaded(country6_, "LookupIndex", "index", 6);
-    if (!index)
+    Location at;
+    if (!WithIndex(address, false, [&](const auto& index) {
+            using Index = std::decay_t<decltype(index)>;
+            if constexpr (std::is_same_v<decltype(index.Answer(0)), RangeAnswer>)
+                at = CountryAt(index, index.Find(KeyOf<Index>(address)));
+        }))
         return CountryFromTables(address);
-    const size_t row = IndexRow(*index, address, first, last);
-    return row == RangeIndex6::none ? Location{} : FromAnswer(index->Answer(row), first, last);
+    return at;
 }
 
 Locator::Both Locator::FindWithAs(const IpAddress& address)
 {
-    if (!address.v6) {
-        if (const CountryAsIndex4* index = Loaded(both4_, "AsLookupIndex", "asn_index", 4))
-            return FromIndex(*index, address);
-    } else if (const CountryAsIndex6* index = Loaded(both6_, "AsLookupIndex", "asn_index", 6)) {
-        return FromIndex(*index, address);
-    }
-    Both both{CountryFromTables(address), std::nullopt};
+    Both both;
+    if (WithIndex(address, true, [&](const auto& index) {
+            using Index = std::decay_t<decltype(index)>;
+            if constexpr (std::is_same_v<decltype(index.Answer(0)), CountryAsAnswer>)
+                both = BothAt(index, index.Find(KeyOf<Index>(address)));
+        }))
+        return both;
+    both.location = CountryFromTables(address);
     // The views of the answer above point into code_ and name_, which the AS's lookup leaves be.
     both.as = AsFromTables(address);
     return both;
 }
 
-// A row of the index is where both answers stay the same. The country range around it runs from
-// the marked row at or before it to the next marked row: a few rows on average, read in order.
-template <typename Index>
-Locator::Both Locator::FromIndex(const Index& index, const IpAddress& address)
+void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
+                       const std::function<void(size_t, const Both&)>& use)
 {
-    IpAddress first, last;
-    const size_t row = IndexRow(index, address, first, last);
-    if (row == Index::none)
-        return {};
-    const CountryAsAnswer answer = index.Answer(row);
-    Both both;
-    if (answer.as)
-        both.as = AsOwner{answer.as->number, answer.as->organisation};
-    if (!answer.country)
-        return both;
-    size_t begin = row, end = row + 1;
-    while (!index.Marked(begin))
-        --begin;  // the row where the range begins is marked
-    while (end < index.Size() && !index.Marked(end))
-        ++end;
-    if constexpr (std::is_same_v<decltype(index.Begin(0)), uint32_t>) {
-        first.v4 = index.Begin(begin);
-        last.v4 = index.End(end - 1);
-    } else {
-        first.number = index.Begin(begin);
-        last.number = index.End(end - 1);
+    // Small enough that what a step fetched is still in the cache when the next step reads it.
+    constexpr size_t batch = 32;
+    size_t rows[batch];
+    for (size_t start = 0; start < count; start += batch) {
+        const IpAddress* a = addresses + start;
+        const size_t n = std::min(batch, count - start);
+        const auto each = [&](auto&& step) {
+            for (size_t i = 0; i < n; ++i)
+                WithIndex(a[i], withAs, [&](const auto& index) { step(index, i); });
+        };
+        each([&](const auto& index, size_t i) { index.FetchBucket(KeyOf<std::decay_t<decltype(index)>>(a[i])); });
+        each([&](const auto& index, size_t i) { index.FetchBegins(KeyOf<std::decay_t<decltype(index)>>(a[i])); });
+        each([&](const auto& index, size_t i) {
+            rows[i] = index.Find(KeyOf<std::decay_t<decltype(index)>>(a[i]));
+            index.FetchRow(rows[i]);
+        });
+        each([&](const auto& index, size_t i) { index.FetchAnswer(rows[i]); });
+        for (size_t i = 0; i < n; ++i) {
+            Both both;
+            const bool indexed = WithIndex(a[i], withAs, [&](const auto& index) {
+                if constexpr (std::is_same_v<decltype(index.Answer(0)), RangeAnswer>)
+                    both.location = CountryAt(index, rows[i]);
+                else
+                    both = BothAt(index, rows[i]);
+            });
+            if (!indexed)
+                both = withAs ? FindWithAs(a[i]) : Both{Find(a[i]), std::nullopt};
+            use(start + i, both);
+        }
     }
-    both.location = FromAnswer(*answer.country, first, last);
-    return both;
 }
 
 Location Locator::CountryFromTables(const IpAddress& address)

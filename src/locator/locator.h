@@ -10,6 +10,7 @@
 #include "locator/range_index.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ public:
     Location Find(const IpAddress& address);
     // The same Location, and the AS, in one search.
     Both FindWithAs(const IpAddress& address);
+    // Find (as is nullopt) or FindWithAs of each of count addresses, handed to use in order with
+    // its position; the views stay valid during that call. Through a packed index the memory of
+    // a few dozen lookups is fetched at once: one by one, each would wait for its own.
+    void FindEach(const IpAddress* addresses, size_t count, bool withAs,
+                  const std::function<void(size_t, const Both&)>& use);
 
     // Whether lookups of this family come from a packed index (after a first one).
     bool Indexed(bool v6) const { return v6 ? country6_.index.has_value() : country4_.index.has_value(); }
@@ -70,10 +76,12 @@ private:
     // The index, or nullptr when the tables must answer.
     template <typename Index>
     const Index* Loaded(Lookup<Index>& lookup, const char* table, const std::string& metaPrefix, int family);
+    // Calls use with the packed index that answers address, if one does; false when the tables
+    // must.
+    template <typename Use>
+    bool WithIndex(const IpAddress& address, bool withAs, Use&& use);
     Location CountryFromTables(const IpAddress& address);
     std::optional<AsOwner> AsFromTables(const IpAddress& address);
-    template <typename Index>
-    Both FromIndex(const Index& index, const IpAddress& address);
     sqlite3_stmt* Prepare(const char* sql, bool required);
 
     RangeDatabase db_;

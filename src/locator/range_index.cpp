@@ -222,6 +222,17 @@ void RangeIndex<Key, Value>::Seal()
             ++row;
         firstOf_[high] = static_cast<uint32_t>(row);
     }
+    if constexpr (std::is_same_v<Value, CountryAsAnswer>) {
+        // Run by run: from a marked row up to the next, every row gets the same bounds.
+        const size_t rows = begins_.size();
+        runs_.resize(rows);
+        for (size_t first = 0, end; first < rows; first = end) {
+            for (end = first + 1; end < rows && !Marked(end);)
+                ++end;
+            const std::pair<Key, Key> run{begins_[first], End(end - 1)};
+            std::fill(runs_.begin() + static_cast<std::ptrdiff_t>(first), runs_.begin() + static_cast<std::ptrdiff_t>(end), run);
+        }
+    }
 }
 
 template <typename Key, typename Value>
@@ -232,6 +243,47 @@ size_t RangeIndex<Key, Value>::Find(Key key) const
     const auto after = std::upper_bound(begins_.begin() + firstOf_[high], begins_.begin() + firstOf_[high + 1], key);
     const auto row = static_cast<size_t>(after - begins_.begin()) - 1;
     return refs_[row] == gap ? none : row;
+}
+
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::FetchBucket(Key key) const
+{
+    __builtin_prefetch(&firstOf_[High16(key)]);
+}
+
+// The lines a search of the bucket reads first: its middle and its ends.
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::FetchBegins(Key key) const
+{
+    const uint32_t high = High16(key);
+    const size_t first = firstOf_[high], end = firstOf_[high + 1];
+    __builtin_prefetch(&begins_[first]);
+    if (end > first) {
+        __builtin_prefetch(&begins_[first + (end - first) / 2]);
+        __builtin_prefetch(&begins_[end - 1]);
+    }
+}
+
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::FetchRow(size_t row) const
+{
+    if (row == none)
+        return;
+    __builtin_prefetch(&refs_[row]);
+    if (row + 1 < begins_.size())
+        __builtin_prefetch(&begins_[row + 1]);  // where End reads
+    if (!runs_.empty())
+        __builtin_prefetch(&runs_[row]);
+}
+
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::FetchAnswer(size_t row) const
+{
+    if (row == none)
+        return;
+    const char* at = answers_.data() + (refs_[row] & ~mark);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
 }
 
 template <typename Key, typename Value>

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -87,6 +88,13 @@ public:
 
     // The row holding key, or none.
     size_t Find(Key key) const;
+    // For a batch of lookups, in this order, each over the whole batch before the next: each
+    // starts fetching what the following one reads, so the batch's cache misses overlap instead
+    // of coming one after another.
+    void FetchBucket(Key key) const;
+    void FetchBegins(Key key) const;
+    void FetchRow(size_t row) const;
+    void FetchAnswer(size_t row) const;
     // Rows, counting the gaps between ranges.
     size_t Size() const { return begins_.size(); }
     Key Begin(size_t row) const { return begins_[row]; }
@@ -94,6 +102,11 @@ public:
     // Views into this index. Not for a gap's row.
     Value Answer(size_t row) const;
     bool Marked(size_t row) const { return (refs_[row] & mark) != 0; }
+    // The first and last key of the rows from the marked one at or before row up to the next
+    // marked one: in an index of countries and ASes, the country range around row. Only such an
+    // index keeps them, worked out once by Seal rather than walked per lookup: a country range
+    // spans ninety rows on average.
+    const std::pair<Key, Key>& Run(size_t row) const { return runs_[row]; }
 
     std::string Pack() const;
     // Reads size bytes at offset into to; false when it cannot.
@@ -115,6 +128,7 @@ private:
     std::vector<char, PopulatedAllocator<char>> answers_;
     std::map<std::string, Ref, std::less<>> refOf_;  // while adding, by packed bytes
     std::optional<Key> lastEnd_;  // while adding
+    std::vector<std::pair<Key, Key>, PopulatedAllocator<std::pair<Key, Key>>> runs_;
     // Row of the first range whose begin has these high 16 bits or more: a lookup searches one
     // short stretch instead of the whole table.
     std::vector<uint32_t, PopulatedAllocator<uint32_t>> firstOf_;

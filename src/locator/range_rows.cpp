@@ -79,17 +79,4 @@ bool RowHolds(sqlite3_stmt* stmt, const IpAddress& address, IpAddress& first, Ip
     return true;
 }
 
-std::string MetaValue(sqlite3* db, const std::string& name)
-{
-    sqlite3_stmt* stmt = nullptr;
-    std::string value;
-    if (sqlite3_prepare_v2(db, "SELECT Value FROM meta WHERE Name = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-        if (sqlite3_step(stmt) == SQLITE_ROW)
-            value = std::string(ColumnBytes(stmt, 0));
-    }
-    sqlite3_finalize(stmt);
-    return value;
-}
-
 }  // namespace quorvane

@@ -1,14 +1,12 @@
 #pragma once
 // Reading GPS.db's range tables row by row: the candidate row for an address through the primary
-// key on BeginRange, and the values of meta.
+// key on BeginRange.
 
 #include "locator/ip_address.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 
-struct sqlite3;
 struct sqlite3_stmt;
 
 namespace quorvane {
@@ -22,8 +20,5 @@ std::string_view ColumnBytes(sqlite3_stmt* stmt, int column);
 // row with bounds the table should not hold. A failing step resets stmt and returns SQLITE's
 // code in failed (else SQLITE_OK).
 bool RowHolds(sqlite3_stmt* stmt, const IpAddress& address, IpAddress& first, IpAddress& last, int& failed);
-
-// The value of meta's entry name; empty when there is none (or no meta).
-std::string MetaValue(sqlite3* db, const std::string& name);
 
 }  // namespace quorvane

@@ -95,8 +95,8 @@ TEST(RangeIndex, PacksAndRefusesDamagedBytes)
     EXPECT_EQ(sixBack->Find({0x2001000000000001ULL, 0}), RangeIndex6::none);
 }
 
-// Countries and ASes together: a row has either or both, its mark survives packing, and a row
-// pointing into the middle of an answer is refused like any damage.
+// Countries and ASes together: a row has either or both, its mark survives packing and gives its
+// run, and a row pointing into the middle of an answer is refused like any damage.
 TEST(RangeIndex, CountryAndAsAnswersWithMarks)
 {
     CountryAsIndex4 index;
@@ -113,8 +113,12 @@ TEST(RangeIndex, CountryAndAsAnswersWithMarks)
     // Rows 0 and 4 are gaps, which are always marked.
     ASSERT_EQ(back->Size(), 5u);
     const bool marks[] = {true, true, false, true, true};
-    for (size_t row = 0; row < 5; ++row)
+    // Each row's run: from the marked row at or before it to the row before the next marked one.
+    const std::pair<uint32_t, uint32_t> runs[] = {{0, 9}, {10, 29}, {10, 29}, {30, 39}, {40, UINT32_MAX}};
+    for (size_t row = 0; row < 5; ++row) {
         EXPECT_EQ(back->Marked(row), marks[row]) << row;
+        EXPECT_EQ(back->Run(row), runs[row]) << row;
+    }
     EXPECT_EQ(back->Find(25), 2u);
     EXPECT_EQ(back->Answer(1), (CountryAsAnswer{aa, example}));
     EXPECT_EQ(back->Answer(2), (CountryAsAnswer{aa, std::nullopt}));

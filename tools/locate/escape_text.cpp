@@ -40,6 +40,19 @@ size_t DecodeOne(std::string_view s, uint32_t& cp)
     return length;
 }
 
+// Which bytes pass as they are: printable ASCII but the backslash (and, in JSON, the quote).
+struct PlainBytes {
+    bool tsv[256] = {};
+    bool json[256] = {};
+    constexpr PlainBytes()
+    {
+        for (int c = 0x20; c < 0x7F; ++c)
+            tsv[c] = json[c] = c != '\\';
+        json[static_cast<unsigned char>('"')] = false;
+    }
+};
+constexpr PlainBytes plainBytes;
+
 void AppendU(std::string& out, uint32_t cp)
 {
     out += "\\u";
@@ -51,19 +64,15 @@ void AppendU(std::string& out, uint32_t cp)
 
 void AppendEscaped(std::string& out, std::string_view bytes, bool json)
 {
-    size_t plain = 0;  // bytes that pass as they are, written in one go
-    const auto flush = [&](size_t at) {
-        out.append(bytes.substr(at - plain, plain));
-        plain = 0;
-    };
+    const bool* plain = json ? plainBytes.json : plainBytes.tsv;
     for (size_t i = 0; i < bytes.size();) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c >= 0x20 && c < 0x7F && c != '\\' && !(json && c == '"')) {
-            ++plain;
+        // A run of bytes that pass as they are, written in one go: names are mostly nothing else.
+        const size_t start = i;
+        while (i < bytes.size() && plain[static_cast<unsigned char>(bytes[i])])
             ++i;
-            continue;
-        }
-        flush(i);
+        out.append(bytes.substr(start, i - start));
+        if (i == bytes.size())
+            break;
         uint32_t cp = 0;
         const size_t length = DecodeOne(bytes.substr(i), cp);
         if (length == 0) {
@@ -94,7 +103,6 @@ void AppendEscaped(std::string& out, std::string_view bytes, bool json)
         }
         i += length;
     }
-    flush(bytes.size());
 }
 
 }  // namespace quorvane

@@ -50,15 +50,15 @@ Locate::Outcome Locate::One(std::string_view address, std::string& out)
         AppendMalformed(address, out);
         return Outcome::Malformed;
     }
-    std::optional<AsOwner> owner;
-    Location at;
-    if (format_.asn) {
-        Locator::Both both = locator_.FindWithAs(*parsed);
-        at = both.location;
-        owner = both.as;
-    } else {
-        at = locator_.Find(*parsed);
-    }
+    if (format_.asn)
+        return Write(address, locator_.FindWithAs(*parsed), out);
+    return Write(address, {locator_.Find(*parsed), std::nullopt}, out);
+}
+
+Locate::Outcome Locate::Write(std::string_view address, const Locator::Both& answer, std::string& out)
+{
+    const Location& at = answer.location;
+    const std::optional<AsOwner>& owner = answer.as;
     const bool found = at.kind != Location::Kind::None;
     if (format_.json) {
         out.append("{\"address\":\"");
@@ -113,24 +113,47 @@ bool Locate::Stream(int inFd, int outFd, int errFd)
     size_t lineNo = 0;
     std::vector<char> buffer(1 << 16);
     std::string pending;  // a line split between reads, up to longestLine + 1 bytes of it
+    std::string joined;  // that line once complete, until its read's lines are answered
+    std::vector<std::string_view> lines;
+    std::vector<IpAddress> addresses;
+    std::vector<size_t> lineOf;  // the line of each address
     std::string out, errors;
-    const auto answer = [&](std::string_view line) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        Outcome outcome = Outcome::Malformed;
-        if (line.size() > longestLine) {
-            line = line.substr(0, longestLine);
-            AppendMalformed(line, out);
-        } else {
-            outcome = One(line, out);
+    const auto malformed = [&](std::string_view line) {
+        const std::string_view kept = line.substr(0, longestLine);
+        AppendMalformed(kept, out);
+        errors.append("quorvane-locate: line ").append(std::to_string(lineNo)).append(": malformed address '");
+        AppendEscaped(errors, kept.substr(0, 80), false);
+        errors.append(kept.size() > 80 ? "...'\n" : "'\n");
+        all = false;
+    };
+    // The lines of one read, looked up together, answered in order.
+    const auto answerLines = [&] {
+        addresses.clear();
+        lineOf.clear();
+        for (std::string_view& line : lines) {
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (line.size() > longestLine)
+                continue;
+            if (const std::optional<IpAddress> parsed = ParseAddress(line)) {
+                addresses.push_back(*parsed);
+                lineOf.push_back(static_cast<size_t>(&line - lines.data()));
+            }
         }
-        if (outcome == Outcome::Malformed) {
-            errors.append("quorvane-locate: line ").append(std::to_string(lineNo)).append(": malformed address '");
-            AppendEscaped(errors, line.substr(0, 80), false);
-            errors.append(line.size() > 80 ? "...'\n" : "'\n");
-        }
-        all = outcome == Outcome::Answered && all;
+        size_t next = 0;
+        const auto malformedUpTo = [&](size_t end) {
+            for (; next < end; ++next) {
+                ++lineNo;
+                malformed(lines[next]);
+            }
+        };
+        locator_.FindEach(addresses.data(), addresses.size(), format_.asn, [&](size_t k, const Locator::Both& answer) {
+            malformedUpTo(lineOf[k]);
+            ++lineNo;
+            all = Write(lines[next++], answer, out) == Outcome::Answered && all;
+        });
+        malformedUpTo(lines.size());
+        lines.clear();
     };
     for (;;) {
         const ssize_t got = ::read(inFd, buffer.data(), buffer.size());
@@ -143,21 +166,25 @@ bool Locate::Stream(int inFd, int outFd, int errFd)
         std::string_view chunk(buffer.data(), static_cast<size_t>(got));
         for (size_t nl; (nl = chunk.find('\n')) != std::string_view::npos; chunk.remove_prefix(nl + 1)) {
             if (pending.empty()) {
-                answer(chunk.substr(0, nl));
+                lines.push_back(chunk.substr(0, nl));
             } else {
                 pending.append(chunk.substr(0, std::min(nl, longestLine + 1 - pending.size())));
-                answer(pending);
+                joined.swap(pending);
                 pending.clear();
+                lines.push_back(joined);
             }
         }
+        answerLines();
         pending.append(chunk.substr(0, std::min(chunk.size(), longestLine + 1 - pending.size())));
         WriteAll(errFd, errors);
         errors.clear();
         WriteAll(outFd, out);
         out.clear();
     }
-    if (!pending.empty())
-        answer(pending);
+    if (!pending.empty()) {
+        lines.push_back(pending);
+        answerLines();
+    }
     WriteAll(errFd, errors);
     WriteAll(outFd, out);
     return all;

@@ -36,6 +36,7 @@ public:
     static constexpr size_t longestLine = 4096;
 
 private:
+    Outcome Write(std::string_view address, const Locator::Both& answer, std::string& out);
     void AppendRange(std::string& out, const Location& at) const;
     void AppendAs(std::string& out, const std::optional<AsOwner>& owner);
     void AppendMalformed(std::string_view address, std::string& out) const;

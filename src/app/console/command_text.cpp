@@ -11,6 +11,12 @@ QString ShellQuote(const QString& word)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+QStringList TypedWords(const QString& typed)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \t]+"));
+    return typed.split(blanks, Qt::SkipEmptyParts);
+}
+
 QString CommandText(ConsoleTool tool, const QString& typed)
 {
     QString text;
@@ -19,8 +25,7 @@ QString CommandText(ConsoleTool tool, const QString& typed)
     case ConsoleTool::Trace: text = QStringLiteral(" tracert"); break;
     case ConsoleTool::Ping: text = QStringLiteral("ping"); break;
     }
-    static const QRegularExpression blanks(QStringLiteral("[ \t]+"));
-    for (const QString& word : typed.split(blanks, Qt::SkipEmptyParts))
+    for (const QString& word : TypedWords(typed))
         text += QLatin1Char(' ') + ShellQuote(word);
     return text;
 }

@@ -2,6 +2,7 @@
 // The command texts the three console tool buttons hand to the runner.
 
 #include <QString>
+#include <QStringList>
 
 namespace quorvane {
 
@@ -14,6 +15,9 @@ enum class ConsoleTool { IpConfiguration, Trace, Ping };
 //   Trace, "127.0.0.1"      ->   tracert '127.0.0.1'   (with its leading blank)
 //   IP Configuration        ->  ipconfig /all           (nothing typed)
 QString CommandText(ConsoleTool tool, const QString& typed = QString());
+
+// The typed text's words, split on blanks and tabs as CommandText splits them.
+QStringList TypedWords(const QString& typed);
 
 // One word for the POSIX interpreter: in single quotes, a quote as '\''.
 QString ShellQuote(const QString& word);

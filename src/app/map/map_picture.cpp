@@ -5,7 +5,9 @@
 #include "platform/colors.h"
 #include "platform/widget/accessible_factory.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QStringList>
 
 #include <algorithm>
@@ -30,8 +32,9 @@ QString Degrees(double value, QChar positive, QChar negative)
 
 // What a screen reader says the map shows: the plotter's point back in
 // degrees (two pixels a degree; the map's edge columns as the plotter puts
-// them), and the route's countries in the order it reaches them.
-QString Description(int line4X, int line3Y, const route::RouteLayout& route)
+// them), and the route's countries in the order it reaches them, with the
+// worst loss measured at each.
+QString Description(int line4X, int line3Y, const route::RouteLayout& route, const std::vector<route::HopLoss>& losses)
 {
     const double longitude = line4X == 1 ? -180 : (line4X - 360) / 2.0;
     const double latitude = line3Y == 359 ? -90 : (180 - line3Y) / 2.0;
@@ -39,9 +42,14 @@ QString Description(int line4X, int line3Y, const route::RouteLayout& route)
                        .arg(Degrees(latitude, u'N', u'S'), Degrees(longitude, u'E', u'W'));
     if (!route.markers.empty()) {
         QStringList countries;
-        for (const route::RouteMarker& m : route.markers)
-            countries << QStringLiteral("%1 (%2 %3)")
-                             .arg(m.code, m.hops.size() == 1 ? QStringLiteral("hop") : QStringLiteral("hops"), m.label);
+        for (const route::RouteMarker& m : route.markers) {
+            // The colours say this to the eye.
+            const std::optional<double> worst = route::WorstLoss(m, losses);
+            countries << QStringLiteral("%1 (%2 %3%4)")
+                             .arg(m.code, m.hops.size() == 1 ? QStringLiteral("hop") : QStringLiteral("hops"), m.label,
+                                  worst ? QStringLiteral("; up to %1 % lost").arg(route::PercentText(*worst))
+                                        : QString());
+        }
         text += QStringLiteral(" Traced route: %1.").arg(countries.join(QStringLiteral(", ")));
     }
     return text;
@@ -90,11 +98,32 @@ void MapPicture::SetRoute(route::RouteLayout layout)
     Render();
 }
 
+void MapPicture::SetRouteLoss(std::vector<route::HopLoss> losses)
+{
+    losses_ = std::move(losses);
+    Render();
+}
+
+bool MapPicture::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const route::RouteMarker* marker = route::MarkerAt(route_, help->pos() - QPoint(kBorder, kBorder));
+    if (!marker) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), route::MarkerToolTip(*marker, losses_), this);
+    return true;
+}
+
 void MapPicture::Render()
 {
     client_.CopyFrom(0, 0, kClientWidth, kClientHeight, map_, 0, 0);
     // Under the crosshair: the plotter's marks stay readable wherever the route goes.
-    route::DrawRoute(client_, route_);
+    route::DrawRoute(client_, route_, losses_);
     // Lines leave out their far end point, as every line on our surfaces does:
     // Line3 stops at column 719, Line4 reaches the last row (359).
     client_.DrawLine(0, line3Y_, 720, line3Y_, kLine3Color);
@@ -103,7 +132,7 @@ void MapPicture::Render()
     const int side = std::min(kShapeWidth, kShapeHeight);
     client_.DrawEllipseOutline(Rect::FromSize(shape1Left_, shape1Top_ + (kShapeHeight - side) / 2, side, side),
                                kShape1Color, 1);
-    setAccessibleDescription(Description(line4X_, line3Y_, route_));
+    setAccessibleDescription(Description(line4X_, line3Y_, route_, losses_));
     update();
 }
 

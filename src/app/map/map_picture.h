@@ -5,6 +5,7 @@
 
 #include "app/map/plotter/map_plotter.h"
 #include "app/map/route/route_layout.h"
+#include "app/map/route/route_loss.h"
 #include "platform/surface/surface.h"
 
 #include <QImage>
@@ -36,11 +37,17 @@ public:
     // Shows `layout` on the map; an empty layout shows no route.
     void SetRoute(route::RouteLayout layout);
     const route::RouteLayout& Route() const { return route_; }
+    // The loss measured along the route: the markers take its colours and a
+    // legend shows while it is not empty; empty is the plain route. The
+    // pointer resting on a marker shows its hops either way.
+    void SetRouteLoss(std::vector<route::HopLoss> losses);
+    const std::vector<route::HopLoss>& RouteLoss() const { return losses_; }
 
     // The client area as drawn: map, route, Line3, Line4, Shape1.
     const QImage& ClientImage() const { return client_.Image(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -54,6 +61,7 @@ private:
     int shape1Left_ = 104;
     int shape1Top_ = 240;
     route::RouteLayout route_;
+    std::vector<route::HopLoss> losses_;
 };
 
 }  // namespace quorvane

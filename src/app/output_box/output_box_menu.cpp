@@ -2,12 +2,14 @@
 
 #include "app/output_box/output_box.h"
 #include "platform/event_boundary.h"
+#include "platform/whole_file.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 
 namespace quorvane {
 
@@ -23,20 +25,7 @@ QString ToLfText(const QString& text)
 
 QString SaveOutputText(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = ToLfText(text).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    // The temporary file replaces the old one only here, and only when every
-    // byte reached the disk.
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return WriteWholeFile(path, ToLfText(text).toUtf8());
 }
 
 OutputBoxMenu::OutputBoxMenu(OutputBox* box, OutputBoxMenuHooks hooks)
@@ -56,7 +45,9 @@ OutputBoxMenu::OutputBoxMenu(OutputBox* box, OutputBoxMenuHooks hooks)
     if (!hooks_.text)
         hooks_.text = [box] { return box->Text(); };
     if (!hooks_.askPath)
-        hooks_.askPath = [](QWidget* parent) { return QFileDialog::getSaveFileName(parent, tr("Save As")); };
+        hooks_.askPath = [](QWidget* parent, const QString& proposedPath, const QString& filter) {
+            return QFileDialog::getSaveFileName(parent, tr("Save As"), proposedPath, filter);
+        };
     if (!hooks_.report)
         hooks_.report = [](QWidget* parent, const QString& message) {
             QMessageBox::warning(parent, QStringLiteral("Quorvane"), message);
@@ -81,12 +72,28 @@ std::unique_ptr<QMenu> OutputBoxMenu::Build()
 void OutputBoxMenu::SaveAs()
 {
     const QString text = hooks_.text();
-    const QString path = hooks_.askPath(box_);
+    const QString path = AskPath(hooks_.proposedName ? hooks_.proposedName() : QString(),
+                                 tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     const QString failure = SaveOutputText(path, text);
     if (!failure.isEmpty())
-        hooks_.report(box_, tr("The output could not be saved to %1:\n%2").arg(path, failure));
+        Report(tr("The output could not be saved to %1:\n%2").arg(path, failure));
+}
+
+QString OutputBoxMenu::AskPath(const QString& name, const QString& filter)
+{
+    // One folder for every box: a person saving several runs keeps them together.
+    static QString lastFolder = QDir::homePath();
+    const QString path = hooks_.askPath(box_, QDir(lastFolder).filePath(name), filter);
+    if (!path.isEmpty())
+        lastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void OutputBoxMenu::Report(const QString& message)
+{
+    hooks_.report(box_, message);
 }
 
 OutputBoxMenu* InstallOutputBoxMenu(OutputBox* box, OutputBoxMenuHooks hooks)

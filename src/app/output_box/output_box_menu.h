@@ -26,11 +26,18 @@ QString ToLfText(const QString& text);
 // was. Returns the empty text on success, else why it failed.
 QString SaveOutputText(const QString& path, const QString& text);
 
+// The file to save to, proposed as `proposedPath` (the folder used last in
+// this session and a name) with a file type `filter`; empty when the person
+// cancels.
+using AskSavePath = std::function<QString(QWidget* parent, const QString& proposedPath, const QString& filter)>;
+
 struct OutputBoxMenuHooks {
     // The text that Save As… writes; the box's whole text when unset.
     std::function<QString()> text;
-    // The file to save to, empty when the person cancels; a save dialog when unset.
-    std::function<QString(QWidget* parent)> askPath;
+    // The name Save As… proposes (the run the box holds); none when unset or empty.
+    std::function<QString()> proposedName;
+    // A save dialog when unset.
+    AskSavePath askPath;
     // Tells of a failed save; a warning box titled "Quorvane" when unset.
     std::function<void(QWidget* parent, const QString& message)> report;
     // Adds the box's own entries below the common ones (the Trace box: "Show
@@ -47,6 +54,12 @@ public:
     std::unique_ptr<QMenu> Build();
     // Save As…: asks for the file, writes it, reports a failure.
     void SaveAs();
+    // Asks for a file to save to, proposing `name` in the folder used last in
+    // this session (the home folder at first), and remembers its folder.
+    // Empty when the person cancels.
+    QString AskPath(const QString& name, const QString& filter);
+    // Tells of a failure as the hooks say.
+    void Report(const QString& message);
 
     QAction* CopyAction() const { return copy_; }
     QAction* SelectAllAction() const { return selectAll_; }

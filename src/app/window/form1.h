@@ -5,16 +5,21 @@
 // form data, read through their own loading path.
 
 #include "app/console/command_text.h"
+#include "app/locator_page/name_lookup.h"
+#include "app/map/route/route_json.h"
 #include "app/map/route/route_layout.h"
 #include "app/window/form1_controls.h"
 #include "app/window/navigation.h"
 
+#include <QDateTime>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +27,8 @@
 namespace quorvane {
 
 class FormData;
+class OutputBoxMenu;
+struct LocatorAnswer;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -57,22 +64,33 @@ public:
     void PingClick();
     // "Locate This IP Address": country and code for the text in Text3 by
     // the locator page's rules (app/locator_page); a strict address's
-    // special-purpose block by its name; the matched range, or a database
-    // failure, in the frame's free strip.
+    // special-purpose block by its name; the AS and matched range, or a
+    // database failure, in the frame's free strip. A host name is looked up
+    // off the window's thread and its address located when it is found.
     void LocateClick();
+    // The logo and F1: the About box, one at a time.
+    void ShowAbout();
     // Esc: stops a running command while the Trace or Ping page is in front.
     void StopOnEscape();
     // "Show Route on Map" of the Trace box: the GPS page, as its link shows
     // it, with the last completed trace's route on the map.
     void ShowRouteOnMap();
 
+    // "Save Route As JSON…" of the Trace box: the last completed trace.
+    void SaveRouteAsJson();
+
     // The last completed trace's hops, located; none while a trace runs.
-    const std::vector<route::LocatedHop>& RouteHops() const { return routeHops_; }
+    const std::vector<route::LocatedHop>& RouteHops() const { return tracedRoute_.hops; }
+    // The name Save As… proposes for a box: from the last run whose output it
+    // holds; empty when it holds none.
+    QString ProposedName(const OutputBox* box) const;
     // Whether any of them has a place on the map.
     bool HasRoute() const;
 
     // The range database the locator reads (tests point it elsewhere).
     void SetDatabasePath(const std::string& path) { databasePath_ = path; }
+    // How the locator page finds a host name's address: the system's when empty (tests give their own).
+    void SetNameResolver(NameResolver resolver);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +103,8 @@ private:
     void BuildTracePage(const FormData& formData);
     void BuildPingPage(const FormData& formData);
     void BuildHotAreas();
+    void BuildLogoLink();
+    void ShowLocatorAnswer(const LocatorAnswer& answer);
     void InstallOutputBoxMenus();
     void ClearRoute();
     void SetKeyboardOrder();
@@ -107,8 +127,18 @@ private:
     Page frontPage_ = Page::Gps;
     OutputBox* errorBox_ = nullptr;  // the box of the run being started
     std::optional<ConsoleTool> runTool_;  // the tool of that run
+    struct Run {
+        ConsoleTool tool;
+        QString typed;
+        QDateTime started;
+    };
+    std::optional<Run> run_;  // that run
+    std::map<const OutputBox*, Run> boxRuns_;  // the run each box's output last came from
     QString tracedOutput_;  // of the running trace
-    std::vector<route::LocatedHop> routeHops_;
+    route::RouteRecord tracedRoute_;
+    OutputBoxMenu* traceMenu_ = nullptr;
+    NameLookup* nameLookup_ = nullptr;
+    QPointer<QWidget> aboutBox_;
 };
 
 }  // namespace quorvane

@@ -36,11 +36,13 @@ void Form1::RunTool(ConsoleTool tool, OutputBox* box, const QString& typed)
     // refused during another restores the running one's box afterwards.
     OutputBox* previous = std::exchange(errorBox_, box);
     const std::optional<ConsoleTool> previousTool = std::exchange(runTool_, tool);
+    std::optional<Run> previousRun = std::exchange(run_, Run{tool, typed, QDateTime::currentDateTime()});
     const QPointer<Form1> self = this;
     runner->ProcessCommand();
     if (self) {
         errorBox_ = previous;
         runTool_ = previousTool;
+        run_ = std::move(previousRun);
     }
 }
 
@@ -72,6 +74,8 @@ void Form1::OnGotChunk(const QString& chunk, bool lastChunk)
     const QString converted = ConvertLineEnds(chunk);
     for (OutputBox* box : {c_.txtOutput, c_.Text5, c_.Text7}) {
         box->Append(converted);
+        if (run_)
+            boxRuns_.insert_or_assign(box, *run_);
         if (lastChunk)
             box->Flush();
     }
@@ -81,6 +85,8 @@ void Form1::OnError(const QString& text)
 {
     if (errorBox_) {
         errorBox_->Append(text + QStringLiteral("\r\n"));
+        if (run_)
+            boxRuns_.insert_or_assign(errorBox_, *run_);
         errorBox_->Flush();
     }
 }

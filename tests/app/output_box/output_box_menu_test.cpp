@@ -142,7 +142,13 @@ TEST_F(OutputBoxMenuTest, SaveAsWritesTheBoxTextOrReportsTheFailure)
     QStringList reports;
     OutputBoxMenuHooks hooks;
     hooks.text = [] { return QStringLiteral("a\r\nb\r\n"); };
-    hooks.askPath = [&](QWidget*) { return askedPath; };
+    QStringList proposed;
+    hooks.proposedName = [] { return QStringLiteral("ping 127.0.0.1 2026-12-13 10-42.txt"); };
+    hooks.askPath = [&](QWidget*, const QString& proposedPath, const QString& filter) {
+        proposed << proposedPath;
+        EXPECT_TRUE(filter.startsWith("Text files (*.txt)")) << filter.toStdString();
+        return askedPath;
+    };
     hooks.report = [&](QWidget*, const QString& message) { reports << message; };
     OutputBoxMenu* menu = InstallOutputBoxMenu(&box, hooks);
 
@@ -158,6 +164,10 @@ TEST_F(OutputBoxMenuTest, SaveAsWritesTheBoxTextOrReportsTheFailure)
     menu->SaveAs();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(askedPath)) << reports[0].toStdString();
+    // The proposed name, each time in the folder saved to last; a cancel keeps the folder.
+    ASSERT_EQ(proposed.size(), 3);
+    EXPECT_EQ(proposed[1], dir.filePath("ping 127.0.0.1 2026-12-13 10-42.txt"));
+    EXPECT_EQ(proposed[2], proposed[1]);
 }
 
 }  // namespace

@@ -147,6 +147,9 @@ TEST_F(ConsolePages, EnterRightAfterTypingOrPastingClicksThePagesButton)
         QObject::connect(button, &StyleButton::MouseDown, [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
         QObject::connect(button, &StyleButton::MouseUp, [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
     }
+    // As a person first sees the window, after the splash: the tick has turned
+    // the empty boxes' buttons off.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.cmdExecute->Enabled() && !c.styleButton3->Enabled(); }));
     const struct {
         const char* name;
         QWidget* hotArea;

@@ -5,6 +5,7 @@
 #include "app/output_box/output_box_menu.h"
 #include "app/window/form1.h"
 #include "tests/app/window/person_input.h"
+#include "tests/app/window/save_dialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,33 +29,6 @@ OutputBoxMenu* MenuOf(OutputBox* box)
     }
     return nullptr;
 }
-
-// Answers the save dialog with `path` while it is up: typed into its name
-// field on every tick, as the dialog may still reset the field while it reads
-// the folder.
-class SaveDialogAnswer {
-public:
-    explicit SaveDialogAnswer(const QString& path)
-    {
-        QObject::connect(&poll_, &QTimer::timeout, [this, path] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                // A dialog that will not take the name fails the test instead of hanging it.
-                if (++ticks_ > 500) {
-                    dialog->reject();
-                    return;
-                }
-                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(path);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        poll_.start(10);
-    }
-
-private:
-    QTimer poll_;
-    int ticks_ = 0;
-};
 
 TEST(OutputMenus, EachBoxSavesItsWholeText)
 {
@@ -87,7 +61,7 @@ TEST(OutputMenus, EachBoxSavesItsWholeText)
 
         const QString path = dir.filePath(QString::fromLatin1(t.name) + QStringLiteral(".txt"));
         {
-            const SaveDialogAnswer answer(path);
+            const test::SaveDialogAnswer answer(path);
             menu->SaveAs();
         }
         QFile saved(path);

@@ -6,6 +6,9 @@
 #include "app/map/map_picture.h"
 #include "app/map/route/country_positions.h"
 #include "app/map/route/draw_route.h"
+#include "app/map/route/route_json.h"
+#include "locator/data_sets.h"
+#include "locator/locator.h"
 #include "app/output_box/output_box.h"
 #include "app/output_box/output_box_menu.h"
 #include "app/window/form1.h"
@@ -13,10 +16,17 @@
 #include "controls/command_runner/read_output.h"
 #include "controls/group_frame/group_box.h"
 #include "tests/app/window/person_input.h"
+#include "tests/app/window/save_dialog.h"
+#include "tests/support/fixture_db.h"
 #include "tests/support/scopes.h"
 #include "tests/support/trace_fixtures.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -280,6 +290,132 @@ TEST_F(RouteInTheWindow, WhatAPersonDoesDuringTheTraceLosesNoHop)
         }
         EXPECT_EQ(placed, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 11, 12, 13}));
         EXPECT_EQ(Codes(route::LayOutRoute(form.RouteHops())), (std::vector<QString>{"DE", "NL", "GB", "US", "JP"}));
+    }
+}
+
+TEST_F(RouteInTheWindow, SaveRouteAsJsonFromTheTraceBoxMenu)
+{
+    const QString path = dir.filePath(QStringLiteral("route.json"));
+    test::Click(c.Label5);
+    {
+        const test::SaveDialogAnswer answer(path);
+        EXPECT_FALSE(test::ChooseFromContextMenu(c.Text7, QString::fromUtf8("Save Route As &JSON\u2026")))
+            << "offered before any trace";
+    }
+    Prints(test::kTraceV4);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    Trace();
+    test::SaveDialogAnswer answer(path);
+    ASSERT_TRUE(test::ChooseFromContextMenu(c.Text7, QString::fromUtf8("Save Route As &JSON\u2026")));
+    ASSERT_TRUE(answer.Proposal());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^route 127\\.0\\.0\\.1 \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d\\.json$"))
+                    .match(answer.Proposal()->name)
+                    .hasMatch())
+        << answer.Proposal()->name.toStdString();
+    EXPECT_TRUE(answer.Proposal()->filters.value(0).startsWith(QStringLiteral("JSON files")));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject route = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(route["target"], "127.0.0.1");
+    const QDateTime finished = QDateTime::fromString(route["finished"].toString(), Qt::ISODate);
+    EXPECT_TRUE(finished >= before && finished <= QDateTime::currentDateTime())
+        << route["finished"].toString().toStdString();
+    for (const DataSet& set : ReadDataSets(test::RealDatabase()))
+        EXPECT_EQ(route["data"][QString::fromStdString(set.key)], QString::fromStdString(set.version)) << set.key;
+    const QJsonArray hops = route["hops"].toArray();
+    ASSERT_EQ(hops.size(), 13);
+
+    // Hop 4 as the real database owns and places it.
+    const QJsonObject hop = hops[3].toObject();
+    Locator locator(test::RealDatabase());
+    const Locator::Both owner = locator.FindWithAs(*ParseAddress("80.156.160.1"));
+    ASSERT_TRUE(owner.as);
+    const route::HopPlace germany = route::ReadCountryPositions().at(QStringLiteral("DE"));
+    EXPECT_EQ(hop["hop"], 4);
+    EXPECT_EQ(hop["address"], "80.156.160.1");
+    EXPECT_EQ(hop["name"], "core1.fra.example.net");
+    EXPECT_EQ(hop["times_ms"], (QJsonArray{11, 10, 12}));
+    EXPECT_EQ(hop["country_code"], "DE");
+    EXPECT_EQ(hop["country"], QString::fromUtf8(owner.location.name.data(), qsizetype(owner.location.name.size())));
+    EXPECT_EQ(hop["asn"].toInteger(), owner.as->number);
+    EXPECT_EQ(hop["organisation"],
+              QString::fromUtf8(owner.as->organisation.data(), qsizetype(owner.as->organisation.size())));
+    EXPECT_EQ(hop["latitude"].toDouble(), germany.latitude);
+    EXPECT_EQ(hop["longitude"].toDouble(), germany.longitude);
+    EXPECT_TRUE(hops[0].toObject()["latitude"].isNull()) << "a private first hop has no place";
+}
+
+// Save As… in any box proposes the last run the box holds, in the folder
+// saved to last.
+TEST_F(RouteInTheWindow, SaveAsProposesTheRunsNameInTheLastFolder)
+{
+    Prints(QStringLiteral("Reply from 127.0.0.1: bytes=32 time<1ms TTL=64\r\n"));
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        OutputBox* box;
+        const char* pattern;
+    } cases[] = {
+        {"ping", [&] { c.txtCommand->setText(QStringLiteral("  127.0.0.1 -n 2")); Ping(); }, c.txtOutput,
+         "ping 127\\.0\\.0\\.1"},
+        {"trace of an IPv6 address", [&] { c.Text6->setText(QStringLiteral("::1")); Trace(); }, c.Text7,
+         "trace __1"},
+        {"ipconfig", [&] { test::Click(c.Label3); test::Click(c.styleButton2); }, c.Text5, "ipconfig"},
+    };
+    QString lastFolder;
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        t.run();
+        const QString folder = dir.filePath(QString::fromLatin1(t.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        test::SaveDialogAnswer answer(QDir(folder).filePath(QStringLiteral("saved.txt")));
+        ASSERT_TRUE(test::ChooseFromContextMenu(t.box, QString::fromUtf8("Save &As\u2026")));
+        ASSERT_TRUE(answer.Proposal());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1 \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d\\.txt$")
+                                           .arg(QString::fromLatin1(t.pattern)))
+                        .match(answer.Proposal()->name)
+                        .hasMatch())
+            << answer.Proposal()->name.toStdString();
+        EXPECT_TRUE(answer.Proposal()->filters.value(0).startsWith(QStringLiteral("Text files")));
+        if (!lastFolder.isEmpty()) {
+            EXPECT_EQ(answer.Proposal()->folder, lastFolder);
+        }
+        EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("saved.txt"))));
+        lastFolder = QDir(folder).absolutePath();
+    }
+}
+
+// Resting the pointer on a marker of the shown route lists that country's hops.
+TEST_F(RouteInTheWindow, RestingOnAMarkerShowsItsHops)
+{
+    Prints(test::kTraceV4);
+    Trace();
+    ASSERT_TRUE(test::ChooseFromContextMenu(c.Text7, QStringLiteral("Show Route on Map")));
+    ASSERT_FALSE(c.Picture1->Route().markers.empty());
+    const route::RouteMarker& germany = c.Picture1->Route().markers[0];
+    ASSERT_EQ(germany.code, "DE");
+    // Through the window, as the platform delivers a resting pointer.
+    const QPoint at = c.Picture1->mapTo(&form, germany.pixel + QPoint(MapPicture::kBorder, MapPicture::kBorder));
+    // The offscreen platform hands activation back to no window once the menu closes.
+    ASSERT_NO_FATAL_FAILURE(test::ShowActive(form));
+    ASSERT_EQ(form.childAt(at), c.Picture1);
+    QTest::mouseMove(form.windowHandle(), at - QPoint(3, 3));
+    QTest::mouseMove(form.windowHandle(), at);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    const QStringList lines = QToolTip::text().split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << QToolTip::text().toStdString();
+    Locator locator(test::RealDatabase());
+    const char* const addresses[] = {"87.128.2.1", "80.156.160.1", "80.156.161.7"};
+    for (int i = 0; i < 3; ++i) {
+        const Locator::Both owner = locator.FindWithAs(*ParseAddress(addresses[i]));
+        ASSERT_TRUE(owner.as) << addresses[i];
+        const QString as = QStringLiteral("AS%1 %2").arg(owner.as->number).arg(QString::fromUtf8(
+            owner.as->organisation.data(), qsizetype(owner.as->organisation.size())));
+        const QString country = QString::fromUtf8(owner.location.name.data(), qsizetype(owner.location.name.size()));
+        EXPECT_EQ(lines[i], QStringLiteral("Hop %1: %2 \u00B7 %3 (DE) \u00B7 %4")
+                                .arg(i + 3)
+                                .arg(QString::fromLatin1(addresses[i]), country, as));
     }
 }
 

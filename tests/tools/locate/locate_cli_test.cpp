@@ -432,3 +432,30 @@ TEST(LocateCliReal, UnderGnuParallelTheSameAsOneProcess)
     const std::vector<std::string> jobs = Lines(test::ReadFile(jobLog.toStdString()));
     EXPECT_GE(jobs.size(), 3u);
 }
+
+// The stream looks up a read's lines together; each still gets the answer it gets alone, in its
+// place among malformed lines, whatever the mix of families and of what holds them.
+TEST(LocateCliReal, StreamAnswersAsArgumentsDo)
+{
+    // clang-format off
+    const char* kinds[] = {"1.1.1.1", "2001:4860:4860::8888", "bogus", "10.0.0.1", "::1", "8.8.8.8",
+                           "2003::1", "192.0.2.300", "fe80::1%eth0", "::ffff:1.1.1.1", "255.255.255.255"};
+    // clang-format on
+    QStringList addresses;
+    std::string input;
+    for (uint32_t i = 0; i < 150; ++i) {  // several batches, random-looking IPv4 between the kinds
+        const uint32_t key = i * 2654435761u;
+        const std::string line = i % 3 ? kinds[i % std::size(kinds)]
+                                       : std::to_string(key >> 24) + "." + std::to_string((key >> 16) & 255) + "."
+                                             + std::to_string((key >> 8) & 255) + "." + std::to_string(key & 255);
+        addresses << QString::fromStdString(line);
+        input += line + "\n";
+    }
+    for (const QStringList& flags : {QStringList{"--asn", "--range"}, QStringList{"--asn", "--json"}, QStringList{}}) {
+        const Result alone = Locate(flags + addresses);
+        const Result streamed = Locate(flags + QStringList{"-"}, input);
+        EXPECT_EQ(streamed.exitCode, 1);
+        EXPECT_EQ(Lines(streamed.out).size(), 150u);
+        EXPECT_EQ(streamed.out, alone.out) << flags.join(' ').toStdString();
+    }
+}

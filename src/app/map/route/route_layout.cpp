@@ -41,18 +41,25 @@ RouteLayout LayOutRoute(const std::vector<LocatedHop>& hops)
         auto marker = std::find_if(layout.markers.begin(), layout.markers.end(),
                                    [&](const RouteMarker& m) { return m.code == hop.place->code; });
         if (marker == layout.markers.end()) {
-            layout.markers.push_back({hop.place->code, MapPixel(hop.place->latitude, hop.place->longitude), {}, {}});
+            layout.markers.push_back(
+                {hop.place->code, MapPixel(hop.place->latitude, hop.place->longitude), {}, {}, {}});
             marker = layout.markers.end() - 1;
         }
-        marker->hops.push_back(hop.number);
+        marker->members.push_back(hop);
         const size_t index = static_cast<size_t>(marker - layout.markers.begin());
         if (previous && *previous != index)
             layout.segments.push_back({layout.markers[*previous].pixel, marker->pixel});
         previous = index;
     }
     for (RouteMarker& marker : layout.markers) {
-        std::sort(marker.hops.begin(), marker.hops.end());
-        marker.hops.erase(std::unique(marker.hops.begin(), marker.hops.end()), marker.hops.end());
+        auto& m = marker.members;
+        const auto byNumber = [](const LocatedHop& a, const LocatedHop& b) { return a.number < b.number; };
+        std::stable_sort(m.begin(), m.end(), byNumber);
+        m.erase(std::unique(m.begin(), m.end(),
+                            [](const LocatedHop& a, const LocatedHop& b) { return a.number == b.number; }),
+                m.end());
+        for (const LocatedHop& hop : m)
+            marker.hops.push_back(hop.number);
         marker.label = HopLabel(marker.hops);
     }
     return layout;

@@ -2,10 +2,14 @@
 // Where the traced route goes on the GPS page's map: one marker per country,
 // lines between them in hop order. Pure: no widgets, no drawing.
 
+#include "app/map/route/trace_hops.h"
+
 #include <QPoint>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quorvane::route {
@@ -16,11 +20,26 @@ struct HopPlace {
     double longitude = 0;
 };
 
+// Who holds an address, as the locator answers: empty and none where it has no answer.
+struct HopOwner {
+    QString countryCode;
+    QString country;
+    std::optional<uint32_t> asn;
+    QString organisation;
+};
+
 struct LocatedHop {
+    LocatedHop(int n = 0, std::optional<HopPlace> at = std::nullopt, TraceHop printed = {}, HopOwner by = {})
+        : number(n), place(std::move(at)), trace(std::move(printed)), owner(std::move(by))
+    {
+    }
+
     int number = 0;
     // None for an unanswered hop, a special-purpose address or one the
     // locator could not place: such hops are left off the map.
     std::optional<HopPlace> place;
+    TraceHop trace;  // the hop as the trace printed it (number as above)
+    HopOwner owner;
 };
 
 struct RouteMarker {
@@ -28,6 +47,7 @@ struct RouteMarker {
     QPoint pixel;  // map pixel of the country's position
     std::vector<int> hops;  // ascending
     QString label;  // HopLabel(hops)
+    std::vector<LocatedHop> members;  // the hops themselves, as `hops`
 };
 
 struct RouteSegment {

@@ -16,20 +16,26 @@ bool IsAddress(const QString& text)
     return true;
 }
 
-// The address of "name [address]" or of a bare "address"; a zone ("%eth0") is
-// dropped, the locator has no use for it.
-QString HostAddress(const QStringList& words, qsizetype at)
+// The address and name of "name [address]", or a bare "address" without a
+// name; a zone ("%eth0") is dropped, the locator has no use for it. Both
+// empty when the words hold no address.
+void ReadHost(const QStringList& words, qsizetype at, TraceHop& hop)
 {
     QString address = words[at];
+    QString name;
     if (address.endsWith(u','))
         address.chop(1);
     if (at + 1 < words.size() && words[at + 1].startsWith(u'[')) {
+        name = address;
         address = words[at + 1];
         address = address.mid(1, address.indexOf(u']') - 1);
     }
     if (const qsizetype zone = address.indexOf(u'%'); zone >= 0)
         address.truncate(zone);
-    return IsAddress(address) ? address : QString();
+    if (IsAddress(address)) {
+        hop.address = address;
+        hop.name = name;
+    }
 }
 
 // One probe field's words: "*", or "<1" or a whole number followed by "ms".
@@ -57,20 +63,21 @@ std::vector<TraceHop> ReadTraceHops(const QString& output)
         const int number = words.isEmpty() ? 0 : words[0].toInt(&ok);
         if (!ok || number < 1 || number > 255)
             continue;
+        TraceHop hop{number, {}, {}, {}};
         qsizetype at = 1;
-        int probes = 0;
         while (at < words.size()) {
             const int taken = ProbeWords(words, at);
             if (taken == 0)
                 break;
+            hop.timesMs.push_back(taken == 1 ? std::nullopt : std::optional<int>(words[at].toInt()));
             at += taken;
-            ++probes;
         }
-        if (probes == 0 || at >= words.size())
+        if (hop.timesMs.empty() || at >= words.size())
             continue;
         // "Request timed out.": a hop that is there, without an address.
         const bool unanswered = words[at] == u"Request";
-        TraceHop hop{number, unanswered ? QString() : HostAddress(words, at)};
+        if (!unanswered)
+            ReadHost(words, at, hop);
         if (unanswered || !hop.address.isEmpty())
             hops.push_back(std::move(hop));
     }

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace quorvane::route {
@@ -10,6 +11,9 @@ namespace quorvane::route {
 struct TraceHop {
     int number = 0;
     QString address;  // IPv4 or IPv6 text; empty when no probe was answered
+    QString name;  // of "name [address]"; empty for a bare address
+    // Each probe's round trip in the order printed: "<1 ms" as 0, "*" (lost) as none.
+    std::vector<std::optional<int>> timesMs;
 };
 
 // Hop lines in order: "  3    12 ms    <1 ms     *     name [192.0.2.1]",

@@ -63,4 +63,27 @@ TEST(TraceHops, LinesThatAreNotHops)
         EXPECT_EQ(Pairs(ReadTraceHops(c.text)), c.hops) << c.name;
 }
 
+TEST(TraceHops, NamesAndRoundTrips)
+{
+    using Times = std::vector<std::optional<int>>;
+    const struct {
+        const char* line;
+        QString name;
+        Times times;
+    } cases[] = {
+        {"  1    <1 ms    <1 ms    <1 ms  gateway.lan [192.168.1.1]", "gateway.lan", {0, 0, 0}},
+        {"  5    12 ms     *       13 ms  core2.fra.example.net [80.156.161.7]", "core2.fra.example.net",
+         {12, std::nullopt, 13}},
+        {"  3     9 ms     8 ms     9 ms  87.128.2.1", "", {9, 8, 9}},
+        {"  8    95 ms  nyc.example.net [198.32.160.5], nyc2.example.net [198.32.160.6]", "nyc.example.net", {95}},
+        {"  2     *        *        *     Request timed out.", "", {std::nullopt, std::nullopt, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TraceHop> hops = ReadTraceHops(QString::fromLatin1(c.line));
+        ASSERT_EQ(hops.size(), 1u) << c.line;
+        EXPECT_EQ(hops[0].name, c.name) << c.line;
+        EXPECT_EQ(hops[0].timesMs, c.times) << c.line;
+    }
+}
+
 }  // namespace
