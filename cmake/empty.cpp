@@ -1,4 +1,4 @@
-// Placeholder so that an empty layer still forms a library.
+// The one source of a target that holds nothing of its own (a shared precompiled header).
 namespace quorvane {
-[[maybe_unused]] static int emptyLayer;
+[[maybe_unused]] static int emptyTarget;
 }
