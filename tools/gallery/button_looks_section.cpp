@@ -32,7 +32,7 @@ QImage RenderButton(ButtonType type, Look look)
     ButtonState& st = StyleButtonProbe::State(button);
     st.hovering = look == Look::Hover;
     st.hasFocus = look == Look::Focused;
-    StyleButtonProbe::Redraw(button, look == Look::Down ? 2 : 0, true);
+    StyleButtonProbe::Redraw(button, look == Look::Down ? LookState::Down : LookState::Up, true);
     QImage out = button.DrawingSurface().Image().copy();
     button.SetSite(nullptr);
     return out;

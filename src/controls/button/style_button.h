@@ -163,7 +163,7 @@ private:
 
     // The one painting routine: state 0 up, 2 down; force repaints even when
     // state and caption equal what was last painted.
-    void Redraw(uint8_t state, bool force);
+    void Redraw(LookState state, bool force);
     void PaintLook(LookBranch branch);
     void CalcTextRects();
     void CalcPicSize();

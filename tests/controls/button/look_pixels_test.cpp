@@ -57,7 +57,7 @@ struct Rig {
     }
     ButtonState& St() { return StyleButtonProbe::State(*button); }
     const Surface& Out() const { return button->DrawingSurface(); }
-    void Paint(uint8_t state) { StyleButtonProbe::Redraw(*button, state, true); }
+    void Paint(LookState state) { StyleButtonProbe::Redraw(*button, state, true); }
     ColorValue At(int x, int y) const { return Out().GetPixel(x, y); }
 
     // The ink of `colour`: its bounding box over the whole button.
@@ -86,7 +86,7 @@ enum Flags : unsigned { kHover = 1, kFocus = 2, kDisabled = 4 };
 struct MainRow {
     const char* name;
     unsigned flags;
-    uint8_t state;
+    LookState state;
     ColorValue ink;  // the caption's main colour
     int inkShift;  // 1 when the caption moves right and down
     ColorValue pictureAt5;  // picture pixel (5, 5) of its own
@@ -98,7 +98,7 @@ struct MainRow {
 const MainRow kMainRows[] = {
     {"up",
      0,
-     0,
+     LookState::Up,
      kText,
      0,
      kRed,
@@ -110,7 +110,7 @@ const MainRow kMainRows[] = {
       {"row 12", 110, 12, 0xBCD8EC}}},
     {"hover",
      kHover,
-     0,
+     LookState::Up,
      kText,
      0,
      kRed,
@@ -118,7 +118,7 @@ const MainRow kMainRows[] = {
      {{"orange frame", 1, 12, 0x31B2FF}, {"orange bottom", 60, 23, 0x0096E7}, {"row 12", 110, 12, 0xBCD8EC}}},
     {"down",
      0,
-     2,
+     LookState::Down,
      kText,
      1,
      kRed,
@@ -129,7 +129,7 @@ const MainRow kMainRows[] = {
       {"row 12", 110, 12, 0x9CB7CB}}},
     {"focused",
      kFocus,
-     0,
+     LookState::Up,
      kText,
      0,
      kRed,
@@ -139,7 +139,7 @@ const MainRow kMainRows[] = {
     // red 255 * 0.3 = 76.5 rounds to 76.
     {"disabled",
      kDisabled | kHover,
-     0,
+     LookState::Up,
      0x5C7C90,
      0,
      0x4C4C4C,
@@ -224,7 +224,7 @@ TEST(ShadedPanelDefault, BoldCaptionRegularPictureEverythingRestored)
         rig.button->SetPicturePosition(pos);
         rig.site.SetDisplayAsDefault(true);
         const CaptionLayout regular = rig.St().layout;
-        rig.Paint(0);
+        rig.Paint(LookState::Up);
 
         EXPECT_FALSE(rig.button->FontBold());
         EXPECT_TRUE(rig.St().drawEnabled);
@@ -263,9 +263,9 @@ TEST(ShadedPanelDefault, BoldCaptionRegularPictureEverythingRestored)
 TEST(RoundedBevelPressed, LightCaptionMovedOnTheDarkFace)
 {
     Rig rig(ButtonType::RoundedBevel, 120, 25);
-    rig.Paint(0);
+    rig.Paint(LookState::Up);
     const Rect up = rig.Ink(kText);
-    rig.Paint(2);
+    rig.Paint(LookState::Down);
     const Rect down = rig.Ink(kLight);
     EXPECT_EQ(down.left, up.left + 1);
     EXPECT_EQ(down.top, up.top + 1);
@@ -294,7 +294,7 @@ TEST(TransparentLook, CapturedBackdropUnderTheCaption)
     parent.resize(200, 60);
     Rig rig(ButtonType::Transparent, 120, 25, &parent);
     parent.show();  // the first show as Transparent captures
-    rig.Paint(0);
+    rig.Paint(LookState::Up);
     // A corner pixel shows the parent's pixel behind it.
     EXPECT_EQ(Hex(rig.At(1, 1)), Hex(Rgb(31, 11, 0x40)));
     EXPECT_EQ(Hex(rig.At(118, 23)), Hex(Rgb(148, 33, 0x40)));

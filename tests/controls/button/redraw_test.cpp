@@ -17,7 +17,7 @@ struct Rig {
     explicit Rig(std::unique_ptr<ButtonRenderer> renderer = nullptr)
     {
         button = std::make_unique<StyleButton>(
-            nullptr, renderer ? std::move(renderer) : std::make_unique<RecordingRenderer>(log, 5));
+            nullptr, renderer ? std::move(renderer) : std::make_unique<RecordingRenderer>(log, CaptionState::Gradient));
         button->SetSite(&site);
         QObject::connect(&site, &ControlSite::PropertyChangedNotice,
                          [l = log](const QString& key) { l->calls << QStringLiteral("notify ") + key; });
@@ -44,7 +44,7 @@ struct Rig {
 class FailingRenderer : public ButtonRenderer {
 public:
     explicit FailingRenderer(std::shared_ptr<bool> fail) : fail_(std::move(fail)) {}
-    int32_t Paint(const PaintFrame& frame, Surface& surface) const override
+    CaptionState Paint(const PaintFrame& frame, Surface& surface) const override
     {
         if (*fail_)
             throw std::runtime_error("look failed");
@@ -61,16 +61,16 @@ TEST(StyleButtonRedraw, RefusedAtHeightZeroOrWhileHeldBeforeAnyLook)
 {
     for (const char* why : {"height 0", "held"}) {
         Rig rig;
-        rig.St().lastState = 0;
+        rig.St().lastState = LookState::Up;
         rig.St().lastCaption = QStringLiteral("old");
         const ColorValue before = rig.button->DrawingSurface().GetPixel(50, 15);
         if (QString::fromLatin1(why) == QStringLiteral("held"))
             rig.button->DisableRefresh();
         else
             rig.St().geom.clientHeight = 0;
-        StyleButtonProbe::Redraw(*rig.button, 2, true);
+        StyleButtonProbe::Redraw(*rig.button, LookState::Down, true);
         EXPECT_TRUE(rig.log->calls.isEmpty()) << why;
-        EXPECT_EQ(rig.St().lastState, 0) << why;
+        EXPECT_EQ(rig.St().lastState, LookState::Up) << why;
         EXPECT_EQ(rig.St().lastCaption, QStringLiteral("old")) << why;
         EXPECT_EQ(rig.button->DrawingSurface().GetPixel(50, 15), before) << why;
     }
@@ -80,13 +80,15 @@ TEST(StyleButtonRedraw, UnforcedRepeatIsSkippedAndOtherStatesFillTheFaceOnly)
 {
     Rig rig;
     rig.St().colors.faceColor = 0x123456;
-    StyleButtonProbe::Redraw(*rig.button, 0, true);
-    StyleButtonProbe::Redraw(*rig.button, 0, false);
+    StyleButtonProbe::Redraw(*rig.button, LookState::Up, true);
+    StyleButtonProbe::Redraw(*rig.button, LookState::Up, false);
     EXPECT_EQ(rig.log->calls, QStringList{QStringLiteral("Paint(up)")});
     rig.St().colors.faceColor = 0x654321;
-    StyleButtonProbe::Redraw(*rig.button, 1, false);
+    // A value between the two, as a cast can bring it.
+    const auto between = static_cast<LookState>(1);
+    StyleButtonProbe::Redraw(*rig.button, between, false);
     EXPECT_EQ(rig.log->calls.size(), 1) << "state 1 runs no look";
-    EXPECT_EQ(rig.St().lastState, 1);
+    EXPECT_EQ(rig.St().lastState, between);
     EXPECT_EQ(rig.button->DrawingSurface().GetPixel(0, 0), 0x654321u);
     EXPECT_EQ(rig.button->DrawingSurface().GetPixel(99, 29), 0x654321u);
 
@@ -96,14 +98,14 @@ TEST(StyleButtonRedraw, UnforcedRepeatIsSkippedAndOtherStatesFillTheFaceOnly)
     EXPECT_EQ(
         rig.log->calls.mid(1),
         (QStringList{QStringLiteral("notify CHECK"), QStringLiteral("Paint(down)"), QStringLiteral("notify VALUE")}));
-    EXPECT_EQ(rig.St().lastState, 2);
+    EXPECT_EQ(rig.St().lastState, LookState::Down);
 }
 
 TEST(StyleButtonRedraw, TheLooksCaptionStateIsKept)
 {
     Rig rig;
     rig.button->SetCaption(QStringLiteral("Go"));
-    EXPECT_EQ(rig.St().layout.captionState, 5);
+    EXPECT_EQ(rig.St().layout.captionState, CaptionState::Gradient);
 }
 
 TEST(StyleButtonRedraw, CustomColorsHoverPaintsFromBackOverAndPutsBackColorBack)
@@ -147,20 +149,20 @@ TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldThroughTheWriter)
     struct Row {
         const char* name;
         bool asDefault;
-        uint8_t state;
+        LookState state;
         bool enabled;
         QStringList calls;
         bool bold;
     } rows[] = {
         {"default, up",
          true,
-         0,
+         LookState::Up,
          true,
          {QStringLiteral("CalcTextRects"), QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")},
          true},
-        {"not default", false, 0, true, {QStringLiteral("Paint(up)")}, false},
-        {"default, down", true, 2, true, {QStringLiteral("Paint(down)")}, false},
-        {"default, disabled", true, 0, false, {QStringLiteral("Paint(disabled)")}, false},
+        {"not default", false, LookState::Up, true, {QStringLiteral("Paint(up)")}, false},
+        {"default, down", true, LookState::Down, true, {QStringLiteral("Paint(down)")}, false},
+        {"default, disabled", true, LookState::Up, false, {QStringLiteral("Paint(disabled)")}, false},
     };
     for (const Row& r : rows) {
         rig.site.SetDisplayAsDefault(r.asDefault);
@@ -209,11 +211,11 @@ TEST(StyleButtonRedraw, PressedRoundedBevelHandsThePressedFaceAndEndsAtTheStyles
         rig.button->SetSoftBevel(soft);
         const WorkingColors derived = rig.St().colors;
         rig.Clear();
-        StyleButtonProbe::Redraw(*rig.button, 2, true);
+        StyleButtonProbe::Redraw(*rig.button, LookState::Down, true);
         ASSERT_EQ(rig.log->atPaint.size(), 1u);
         EXPECT_EQ(rig.log->atPaint[0].colors.brightFaceColor, pressedFace);
         EXPECT_EQ(rig.St().colors, derived) << "brightFaceColor ends where SetColors puts it";
-        StyleButtonProbe::Redraw(*rig.button, 0, true);
+        StyleButtonProbe::Redraw(*rig.button, LookState::Up, true);
         EXPECT_EQ(rig.log->atPaint[1].colors.brightFaceColor, derived.brightFaceColor) << "up: unchanged";
     }
 }

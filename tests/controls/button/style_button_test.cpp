@@ -142,7 +142,7 @@ TEST(StyleButton, WritersStoreRecomputeRepaintNotifyInOrder)
         if (r.setup)
             r.setup(*rig.button, rig.St());
         rig.log->calls.clear();
-        rig.St().lastState = 2;  // as if the last repaint showed the button down
+        rig.St().lastState = LookState::Down;  // as if the last repaint showed the button down
         r.write(*rig.button);
         EXPECT_EQ(rig.log->calls, r.calls) << r.name;
     }
@@ -379,7 +379,7 @@ TEST_F(StyleButtonTest, PointerWriters)
 TEST_F(StyleButtonTest, DisableRefreshHoldsPaintingUntilRefresh)
 {
     Created();
-    St().lastState = 2;
+    St().lastState = LookState::Down;
     button->DisableRefresh();
     button->SetCaption(QStringLiteral("New"));
     button->SetColorScheme(ColorScheme::CustomColors);
@@ -398,7 +398,7 @@ TEST_F(StyleButtonTest, DisableRefreshHoldsPaintingUntilRefresh)
 TEST_F(StyleButtonTest, AmbientChangeRederivesUnlessCustom)
 {
     Created();
-    St().lastState = 2;
+    St().lastState = LookState::Down;
     const QPalette saved = QApplication::palette();
     QPalette changed = saved;
     changed.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));

@@ -84,9 +84,9 @@ TEST(DrawCaption, PressedMovesOnePixelAndEmbossedKeepsTheTextInPlace)
 {
     const ButtonState s = Laid(QStringLiteral("Ping"));
     Surface up = Face(100, 30), pressed = Face(100, 30), embossed = Face(100, 30);
-    DrawCaption(up, s, s.layout, kCaptionNormal);
-    DrawCaption(pressed, s, s.layout, kCaptionPressed);
-    DrawCaption(embossed, s, s.layout, kCaptionEmbossed);
+    DrawCaption(up, s, s.layout, CaptionState::Normal);
+    DrawCaption(pressed, s, s.layout, CaptionState::Pressed);
+    DrawCaption(embossed, s, s.layout, CaptionState::Embossed);
     const auto upText = PixelsOf(up, s.colors.textColor);
     ASSERT_FALSE(upText.empty());
     EXPECT_EQ(PixelsOf(pressed, s.colors.textOverColor), Shifted(upText, 1, 1));
@@ -102,7 +102,7 @@ TEST(DrawCaption, RoundedBevelPressedIsDrawnInTheLightColour)
 {
     const ButtonState s = Laid(QStringLiteral("Ping"), ButtonType::RoundedBevel);
     Surface got = Face(100, 30);
-    DrawCaption(got, s, s.layout, kCaptionPressed);
+    DrawCaption(got, s, s.layout, CaptionState::Pressed);
     EXPECT_TRUE(SameImage(got, Expected(s, s.layout.captionRect, {{1, 1, s.colors.lightColor}})));
 }
 
@@ -152,13 +152,13 @@ TEST(DrawCaptionEffect, WorkedEffectColours)
         s.props.specialEffect = r.effect;
         s.props.softBevel = r.soft;
         Surface got = Face(100, 30);
-        DrawCaption(got, s, s.layout, kCaptionNormal);
+        DrawCaption(got, s, s.layout, CaptionState::Normal);
         EXPECT_TRUE(SameImage(got, Expected(s, s.layout.captionRect, r.passes))) << r.name;
     }
     ButtonState s = Laid(QStringLiteral("Ping"));
     s.props.specialEffect = SpecialEffect::Engraved;
     Surface got = Face(100, 30);
-    DrawCaption(got, s, s.layout, kCaptionNormal);
+    DrawCaption(got, s, s.layout, CaptionState::Normal);
     EXPECT_FALSE(PixelsOf(got, 0xA8A8A8).empty());
     EXPECT_FALSE(PixelsOf(got, 0x585858).empty());
 }
@@ -168,14 +168,14 @@ TEST(DrawCaptionEffect, HotHighlightHoverTakesThePaleSelectionColour)
     ButtonState s = Laid(QStringLiteral("Ping"), ButtonType::HotHighlight);
     s.props.specialEffect = SpecialEffect::Shadowed;
     s.hovering = true;
-    s.lastState = 0;
+    s.lastState = LookState::Up;
     Surface got = Face(100, 30);
-    DrawCaption(got, s, s.layout, kCaptionHover);
+    DrawCaption(got, s, s.layout, CaptionState::Hover);
     // selectLightColor 0xD1ADAD less 40 per channel.
     EXPECT_TRUE(SameImage(got, Expected(s, s.layout.captionRect, {{1, 1, 0xA98585}, {0, 0, 0x000002}})));
     s.props.colorScheme = ColorScheme::CustomColors;
     Surface custom = Face(100, 30);
-    DrawCaption(custom, s, s.layout, kCaptionHover);
+    DrawCaption(custom, s, s.layout, CaptionState::Hover);
     EXPECT_TRUE(SameImage(custom, Expected(s, s.layout.captionRect, {{1, 1, 0x585858}, {0, 0, 0x000002}})));
 }
 
@@ -184,7 +184,7 @@ TEST(DrawCaption, AmpersandsFollowThePrefixRule)
     // "R&&D" shows "R&D" with nothing underlined.
     ButtonState s = Laid(QStringLiteral("R&&D"));
     Surface got = Face(100, 30);
-    DrawCaption(got, s, s.layout, kCaptionNormal);
+    DrawCaption(got, s, s.layout, CaptionState::Normal);
     Surface literal = Face(100, 30);
     literal.SetTextColor(s.colors.textColor);
     literal.DrawText(QStringLiteral("R&D"), s.layout.captionRect, kShown | kTextNoPrefix);
@@ -195,8 +195,8 @@ TEST(DrawCaption, AmpersandsFollowThePrefixRule)
     ButtonState plain = Laid(QStringLiteral("xy"));
     ASSERT_EQ(marked.layout.captionRect, plain.layout.captionRect);
     Surface a = Face(100, 30), b = Face(100, 30);
-    DrawCaption(a, marked, marked.layout, kCaptionNormal);
-    DrawCaption(b, plain, plain.layout, kCaptionNormal);
+    DrawCaption(a, marked, marked.layout, CaptionState::Normal);
+    DrawCaption(b, plain, plain.layout, CaptionState::Normal);
     const auto withMark = PixelsOf(a, 0x000001);
     const auto without = PixelsOf(b, 0x000001);
     std::set<Pixel> extra;
@@ -226,7 +226,7 @@ TEST(DrawCaption, AWordWiderThanTheButtonIsDrawnAcrossItsWidenedRectangle)
     ASSERT_LT(s.layout.captionRect.left, 1);
     ASSERT_GT(s.layout.captionRect.right, 58);
     Surface got = Face(60, 30);
-    DrawCaption(got, s, s.layout, kCaptionNormal);
+    DrawCaption(got, s, s.layout, CaptionState::Normal);
     const Rect inked = BoundsOf(PixelsOf(got, 0x000001));
     // Glyphs of a clipped caption would stop at the measuring rectangle, 1 to 58.
     EXPECT_LE(inked.left, 1);
@@ -263,7 +263,7 @@ TEST(DrawCaption, BadCaptionsAreCutAtTheSurface)
         ButtonState s = ButtonWith(r.caption, 40, 12);
         s.layout = CalcTextRects(s, CaptionFont());
         Surface got = Face(40, 12);
-        DrawCaption(got, s, s.layout, kCaptionNormal);
+        DrawCaption(got, s, s.layout, CaptionState::Normal);
         const Rect inked = BoundsOf(PixelsOf(got, 0x000001));
         EXPECT_GE(inked.left, r.inkWithin.left);
         EXPECT_LE(inked.right, r.inkWithin.right);

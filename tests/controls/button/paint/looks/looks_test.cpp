@@ -27,8 +27,8 @@ class LoggingSteps : public LookSteps {
 public:
     bool isDefault = false;
     QStringList log;
-    void Caption(int32_t k) override { log << QStringLiteral("caption %1").arg(k); }
-    void Picture(int32_t m) override { log << QStringLiteral("picture %1").arg(m); }
+    void Caption(CaptionState k) override { log << QStringLiteral("caption %1").arg(static_cast<int32_t>(k)); }
+    void Picture(PictureMode m) override { log << QStringLiteral("picture %1").arg(static_cast<int>(m)); }
     bool DisplayAsDefault() override { return isDefault; }
     void CopyBackdrop() override { log << QStringLiteral("backdrop"); }
     void PlainCaption(ColorValue c) override { log << QStringLiteral("plain caption %1").arg(c, 6, 16, QChar('0')); }
