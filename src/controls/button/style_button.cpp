@@ -136,15 +136,11 @@ void StyleButton::PaintLook(LookBranch branch)
     CaptionLayout captionLayout = st_.layout;
     QFont captionFont = surface.Font();
     if (type == ButtonType::ShadedPanel && branch == LookBranch::Up && asDefault) {
-        // The default panel's caption is laid out and drawn bold through the
-        // FontBold writer, whose own repaint is refused while drawing is off.
-        const bool keptBold = FontBold();
-        st_.drawEnabled = false;
-        auto enable = qScopeGuard([&] { st_.drawEnabled = true; });
-        SetFontBold(true);
-        captionLayout = st_.layout;
-        captionFont = surface.Font();
-        SetFontBold(keptBold);
+        // The default panel's caption is laid out and drawn bold from a copy:
+        // the font object is shared with the saved settings, and a paint
+        // must not edit them.
+        captionFont.setBold(true);
+        captionLayout = renderer_->CalcTextRects(st_, captionFont);
     }
     // The pressed RoundedBevel takes its caption's effect colours from the
     // pressed face; nothing else of that look reads brightFaceColor, so it

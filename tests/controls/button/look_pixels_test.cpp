@@ -214,8 +214,9 @@ TEST_P(MainWindowButton, LookCaptionUnderlineAndPicture)
 INSTANTIATE_TEST_SUITE_P(RoundedGradientSystemColors, MainWindowButton, ::testing::ValuesIn(kMainRows),
                          [](const auto& rowInfo) { return RowName(rowInfo.param.name); });
 
-// The default ShadedPanel lays its caption out bold for the caption alone:
-// the picture keeps the regular layout, FontBold and drawing come back.
+// The default ShadedPanel lays its caption out bold for the caption alone,
+// from a copy of the font: the picture keeps the regular layout, and the
+// saved font object is left alone.
 TEST(ShadedPanelDefault, BoldCaptionRegularPictureEverythingRestored)
 {
     for (PicturePosition pos : {PicturePosition::PictureLeft, PicturePosition::PictureBehind}) {
@@ -224,8 +225,11 @@ TEST(ShadedPanelDefault, BoldCaptionRegularPictureEverythingRestored)
         rig.button->SetPicturePosition(pos);
         rig.site.SetDisplayAsDefault(true);
         const CaptionLayout regular = rig.St().layout;
+        int fontChanges = 0;
+        QObject::connect(rig.button->Font().get(), &FontObject::Changed, [&] { ++fontChanges; });
         rig.Paint(LookState::Up);
 
+        EXPECT_EQ(fontChanges, 0) << "the saved font is not touched";
         EXPECT_FALSE(rig.button->FontBold());
         EXPECT_TRUE(rig.St().drawEnabled);
         EXPECT_EQ(rig.St().layout, regular);

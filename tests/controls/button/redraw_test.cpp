@@ -140,7 +140,9 @@ TEST(StyleButtonRedraw, AFailingLookStillPutsBackColorBack)
     EXPECT_EQ(rig.St().colors.faceColor, 0x808080u);
 }
 
-TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldThroughTheWriter)
+// The bold caption is laid out and drawn from a copy: the font object the
+// saved settings share neither changes nor fires its notice during a paint.
+TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldOnACopy)
 {
     Rig rig;
     rig.button->SetButtonType(ButtonType::ShadedPanel);
@@ -158,7 +160,7 @@ TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldThroughTheWriter)
          true,
          LookState::Up,
          true,
-         {QStringLiteral("CalcTextRects"), QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")},
+         {QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")},
          true},
         {"not default", false, LookState::Up, true, {QStringLiteral("Paint(up)")}, false},
         {"default, down", true, LookState::Down, true, {QStringLiteral("Paint(down)")}, false},
@@ -172,13 +174,14 @@ TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldThroughTheWriter)
         StyleButtonProbe::Redraw(*rig.button, r.state, true);
         SCOPED_TRACE(r.name);
         EXPECT_EQ(rig.log->calls, r.calls);
-        ASSERT_EQ(rig.log->atPaint.size(), 1u) << "the writer's own repaints are refused";
+        ASSERT_EQ(rig.log->atPaint.size(), 1u);
         EXPECT_EQ(rig.log->boldCaption[0], r.bold);
         EXPECT_EQ(rig.log->captionLayouts[0].captionWidth, r.bold ? 1 : 0) << "caption step: the bold layout";
         EXPECT_EQ(rig.log->atPaint[0].layout.captionWidth, 0) << "other steps: the regular layout";
-        EXPECT_TRUE(rig.log->atPaint[0].drawEnabled || r.bold);
-        EXPECT_EQ(fontChanges, r.bold ? 2 : 0);
+        EXPECT_TRUE(rig.log->atPaint[0].drawEnabled);
+        EXPECT_EQ(fontChanges, 0);
         EXPECT_FALSE(rig.button->FontBold());
+        EXPECT_FALSE(rig.button->DrawingSurface().Font().bold());
         EXPECT_TRUE(rig.St().drawEnabled);
         EXPECT_EQ(rig.St().layout.captionWidth, 0);
     }
