@@ -46,9 +46,23 @@ Surface Draw(const QString& text, const Rect& r, TextFlags flags, int w = 200, i
 
 TEST(SurfaceFont, MapsTheStoredFaceNamesAndDrawsWithoutAntialiasing)
 {
-    EXPECT_EQ(MapFontFamily(QStringLiteral("ms sans serif")), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(MapFontFamily(QStringLiteral("Verdana")), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(MapFontFamily(QStringLiteral("Liberation Mono")), QStringLiteral("Liberation Mono"));
+    // clang-format off
+    const struct {
+        const char* stored;
+        const char* drawn;
+    } faces[] = {
+        {"ms sans serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {" Tahoma ", "Liberation Sans"},
+        {"Verdana", "DejaVu Sans"},
+        {"times new roman", "Liberation Serif"},
+        {"Courier New\t", "Liberation Mono"},
+        {"Liberation Mono", "Liberation Mono"},
+        {" Sans ", " Sans "},
+    };
+    // clang-format on
+    for (const auto& f : faces)
+        EXPECT_EQ(MapFontFamily(QString::fromLatin1(f.stored)), QString::fromLatin1(f.drawn)) << f.stored;
     EXPECT_EQ(QFontInfo(CaptionFont()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_TRUE(CaptionFont().styleStrategy() & QFont::NoAntialias);
 
