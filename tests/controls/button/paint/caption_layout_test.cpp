@@ -191,8 +191,9 @@ TEST(CalcTextRects, BadInputFollowsTheSameRules)
         EXPECT_EQ(l.captionHeight, t.height);
         EXPECT_EQ(l.captionRect, placed);
         EXPECT_EQ(l.captionCalcRect, placed.Offset(1, 1));
-        if (r.pic)
+        if (r.pic) {
             EXPECT_EQ(l.picX, placed.left - r.pic - 4);
+        }
     }
     // What those measures are, so that the rows above say something.
     EXPECT_EQ(Measured(QStringLiteral("&")).width, 0) << "a lone ampersand shows nothing";
