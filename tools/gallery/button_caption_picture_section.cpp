@@ -87,10 +87,16 @@ Grid Positions()
     const PicturePosition positions[] = {PicturePosition::PictureLeft, PicturePosition::PictureRight,
                                          PicturePosition::PictureTop, PicturePosition::PictureBottom,
                                          PicturePosition::PictureBehind};
+    // clang-format off
     const struct {
         const char* label;
         const char* caption;
-    } rows[] = {{"&Trace", "&Trace"}, {"two words", "Trace route"}, {"blank caption", "  "}};
+    } rows[] = {
+        {"&Trace", "&Trace"},
+        {"two words", "Trace route"},
+        {"blank caption", "  "},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         grid.rowLabels << QString::fromLatin1(r.label);
         std::vector<Cell> row;
@@ -107,6 +113,7 @@ Grid CaptionStates()
     const char* names[] = {"0 normal", "1 hover",    "2 pressed", "3 embossed",
                            "4 flat",   "5 gradient", "6 on face", "7 shaded"};
     // Each caption state with the picture mode of the looks that draw it.
+    // clang-format off
     const struct {
         CaptionState caption;
         PictureMode picture;
@@ -120,15 +127,20 @@ Grid CaptionStates()
         {CaptionState::EmbossedFace, PictureMode::Disabled},
         {CaptionState::Shaded, PictureMode::Down},
     };
+    // clang-format on
     for (const char* n : names)
         grid.columnLabels << QString::fromLatin1(n);
+    // clang-format off
     const struct {
         const char* label;
         ButtonType type;
-    } rows[] = {{"double bevel", ButtonType::DoubleBevel},
-                {"thin bevel", ButtonType::ThinBevel},
-                {"hot highlight", ButtonType::HotHighlight},
-                {"rounded gradient", ButtonType::RoundedGradient}};
+    } rows[] = {
+        {"double bevel", ButtonType::DoubleBevel},
+        {"thin bevel", ButtonType::ThinBevel},
+        {"hot highlight", ButtonType::HotHighlight},
+        {"rounded gradient", ButtonType::RoundedGradient},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         grid.rowLabels << QString::fromLatin1(r.label);
         std::vector<Cell> row;
@@ -147,13 +159,17 @@ Grid Effects()
     Grid grid;
     grid.columnLabels = {QStringLiteral("up"), QStringLiteral("pressed"), QStringLiteral("up, soft bevel"),
                          QStringLiteral("picture behind")};
+    // clang-format off
     const struct {
         const char* label;
         SpecialEffect effect;
-    } rows[] = {{"none", SpecialEffect::NoEffect},
-                {"embossed", SpecialEffect::Embossed},
-                {"engraved", SpecialEffect::Engraved},
-                {"shadowed", SpecialEffect::Shadowed}};
+    } rows[] = {
+        {"none", SpecialEffect::NoEffect},
+        {"embossed", SpecialEffect::Embossed},
+        {"engraved", SpecialEffect::Engraved},
+        {"shadowed", SpecialEffect::Shadowed},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         grid.rowLabels << QString::fromLatin1(r.label);
         ButtonState s = Classic(QStringLiteral("&Ping"), PicturePosition::PictureLeft);
@@ -182,10 +198,15 @@ Grid PictureModes()
                          QStringLiteral("greyscale"),
                          QStringLiteral("hover: small PictureOver"),
                          QStringLiteral("hot highlight hover")};
+    // clang-format off
     const struct {
         const char* label;
         bool enabled;
-    } rows[] = {{"enabled", true}, {"disabled", false}};
+    } rows[] = {
+        {"enabled", true},
+        {"disabled", false},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         grid.rowLabels << QString::fromLatin1(r.label);
         const CaptionState captionState = r.enabled ? CaptionState::Normal : CaptionState::Embossed;

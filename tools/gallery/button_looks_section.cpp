@@ -44,6 +44,7 @@ Grid RenderButtonLooks()
     const Look looks[] = {Look::Up, Look::Hover, Look::Focused, Look::Default, Look::Down, Look::Disabled};
     grid.columnLabels = {QStringLiteral("up"),      QStringLiteral("hover"), QStringLiteral("focused"),
                          QStringLiteral("default"), QStringLiteral("down"),  QStringLiteral("disabled")};
+    // clang-format off
     const struct {
         const char* label;
         ButtonType type;
@@ -63,6 +64,7 @@ Grid RenderButtonLooks()
         {"13 Oval", ButtonType::Oval},
         {"14 ShadedPanel", ButtonType::ShadedPanel},
     };
+    // clang-format on
     for (const auto& t : types) {
         grid.rowLabels << QString::fromLatin1(t.label);
         std::vector<Cell> row;

@@ -38,6 +38,7 @@ protected:
 
 TEST_F(LocatorText, FirstRowThatFitsAnswers)
 {
+    // clang-format off
     const struct {
         const char* typed;
         Kind kind;
@@ -82,6 +83,7 @@ TEST_F(LocatorText, FirstRowThatFitsAnswers)
         {"",                    Kind::Other, "", "", ""},
         // clang-format on
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.typed);
         const LocatorAnswer answer = LocateText(QString::fromUtf8(t.typed), database);

@@ -56,6 +56,7 @@ protected:
 // button and through Enter.
 TEST_F(LocatorPage, EachRowReachesTheBoxes)
 {
+    // clang-format off
     const struct {
         const char* typed;
         const char* country;
@@ -73,6 +74,7 @@ TEST_F(LocatorPage, EachRowReachesTheBoxes)
         {"",               "", "", ""},
         // clang-format on
     };
+    // clang-format on
     for (Press press : {Press::Button, Press::Enter}) {
         for (const auto& t : cases) {
             SCOPED_TRACE(t.typed);

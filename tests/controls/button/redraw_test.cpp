@@ -148,6 +148,7 @@ TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldOnACopy)
     rig.button->SetButtonType(ButtonType::ShadedPanel);
     int fontChanges = 0;
     QObject::connect(rig.button->Font().get(), &FontObject::Changed, [&] { ++fontChanges; });
+    // clang-format off
     struct Row {
         const char* name;
         bool asDefault;
@@ -156,16 +157,12 @@ TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldOnACopy)
         QStringList calls;
         bool bold;
     } rows[] = {
-        {"default, up",
-         true,
-         LookState::Up,
-         true,
-         {QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")},
-         true},
+        {"default, up", true, LookState::Up, true, {QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")}, true},
         {"not default", false, LookState::Up, true, {QStringLiteral("Paint(up)")}, false},
         {"default, down", true, LookState::Down, true, {QStringLiteral("Paint(down)")}, false},
         {"default, disabled", true, LookState::Up, false, {QStringLiteral("Paint(disabled)")}, false},
     };
+    // clang-format on
     for (const Row& r : rows) {
         rig.site.SetDisplayAsDefault(r.asDefault);
         rig.St().props.enabled = r.enabled;
@@ -201,10 +198,15 @@ TEST(StyleButtonRedraw, PressedRoundedBevelHandsThePressedFaceAndEndsAtTheStyles
 {
     // The shadow of 0x808080 darkened by 16 more: 0x808080 - 64 - 16; a soft
     // bevel halves both, 0x808080 - 32 - 8.
+    // clang-format off
     const struct {
         bool soft;
         ColorValue pressedFace;
-    } cases[] = {{false, 0x303030}, {true, 0x585858}};
+    } cases[] = {
+        {false, 0x303030},
+        {true, 0x585858},
+    };
+    // clang-format on
     for (const auto& [soft, pressedFace] : cases) {
         SCOPED_TRACE(soft ? "soft" : "hard");
         Rig rig;

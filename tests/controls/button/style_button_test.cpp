@@ -202,10 +202,17 @@ TEST_F(StyleButtonTest, EnabledWriterEnablesTheWidget)
 TEST_F(StyleButtonTest, CaptionSetsTheAccessKeyBeforeLayout)
 {
     Created();
+    // clang-format off
     struct Row {
         const char* caption;
         const char* keys;
-    } rows[] = {{"Save &As", "a"}, {"R&&D &Tools", "t"}, {"&&a&&b&c", ""}, {"", ""}};
+    } rows[] = {
+        {"Save &As", "a"},
+        {"R&&D &Tools", "t"},
+        {"&&a&&b&c", ""},
+        {"", ""},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         site.accessKeyLog.clear();
         button->SetCaption(QString::fromUtf8(r.caption));
@@ -221,11 +228,16 @@ TEST_F(StyleButtonTest, CaptionSetsTheAccessKeyBeforeLayout)
 
 TEST(StyleButton, DesignModeCouplings)
 {
+    // clang-format off
     struct Row {
         bool designing;
         ColorValue backOver, foreOver;
         bool bold;
-    } rows[] = {{true, 0x111111, 0x222222, true}, {false, 0x0000AA, 0x0000BB, false}};
+    } rows[] = {
+        {true, 0x111111, 0x222222, true},
+        {false, 0x0000AA, 0x0000BB, false},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         Rig rig(!r.designing);
         rig.Created();

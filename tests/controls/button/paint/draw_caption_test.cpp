@@ -52,6 +52,7 @@ TEST(DrawCaption, EveryStateDrawsItsCopiesInTheWorkingColours)
     const ButtonState s = Laid(QStringLiteral("Ping"));
     const WorkingColors& c = s.colors;
     const Rect up = s.layout.captionRect;
+    // clang-format off
     struct Row {
         int32_t state;
         Surface expected;
@@ -69,6 +70,7 @@ TEST(DrawCaption, EveryStateDrawsItsCopiesInTheWorkingColours)
         // shadowColor 0x404040 shifted by -50: 0x0E0E0E.
         {7, Expected(s, up, {{1, 1, 0x0E0E0E}, {0, 0, 0xFFFFFF}}), 0xFFFFFF},
     };
+    // clang-format on
     for (const Row& r : rows) {
         Surface got = Face(100, 30);
         DrawCaption(got, s, s.layout, r.state);
@@ -110,6 +112,7 @@ TEST(DrawCaption, RoundedBevelPressedIsDrawnInTheLightColour)
 // below-right, 0x808080 - 40 = 0x585858 above-left, text on top.
 TEST(DrawCaptionEffect, WorkedEffectColours)
 {
+    // clang-format off
     struct Row {
         const char* name;
         SpecialEffect effect;
@@ -117,36 +120,31 @@ TEST(DrawCaptionEffect, WorkedEffectColours)
         ButtonType type;
         std::initializer_list<Pass> passes;
     } rows[] = {
-        {"engraved",
-         SpecialEffect::Engraved,
-         false,
-         ButtonType::DoubleBevel,
-         {{1, 1, 0xA8A8A8}, {-1, -1, 0x585858}, {0, 0, 0x000001}}},
-        {"embossed",
-         SpecialEffect::Embossed,
-         false,
-         ButtonType::DoubleBevel,
-         {{1, 1, 0x585858}, {-1, -1, 0xA8A8A8}, {0, 0, 0x000001}}},
+        {"engraved", SpecialEffect::Engraved, false, ButtonType::DoubleBevel,
+         {{1, 1, 0xA8A8A8},
+          {-1, -1, 0x585858},
+          {0, 0, 0x000001}}},
+        {"embossed", SpecialEffect::Embossed, false, ButtonType::DoubleBevel,
+         {{1, 1, 0x585858},
+          {-1, -1, 0xA8A8A8},
+          {0, 0, 0x000001}}},
         {"shadowed", SpecialEffect::Shadowed, false, ButtonType::DoubleBevel, {{1, 1, 0x585858}, {0, 0, 0x000001}}},
-        {"shadowed beyond the list",
-         static_cast<SpecialEffect>(9),
-         false,
-         ButtonType::DoubleBevel,
-         {{1, 1, 0x585858}, {0, 0, 0x000001}}},
-        {"engraved, soft: halved to 20",
-         SpecialEffect::Engraved,
-         true,
-         ButtonType::DoubleBevel,
-         {{1, 1, 0x949494}, {-1, -1, 0x6C6C6C}, {0, 0, 0x000001}}},
+        {"shadowed beyond the list", static_cast<SpecialEffect>(9), false, ButtonType::DoubleBevel,
+         {{1, 1, 0x585858},
+          {0, 0, 0x000001}}},
+        {"engraved, soft: halved to 20", SpecialEffect::Engraved, true, ButtonType::DoubleBevel,
+         {{1, 1, 0x949494},
+          {-1, -1, 0x6C6C6C},
+          {0, 0, 0x000001}}},
         // The gradient looks take brightFaceColor 0xB0B0B0 as the base.
-        {"engraved on a shaded panel",
-         SpecialEffect::Engraved,
-         false,
-         ButtonType::ShadedPanel,
-         {{1, 1, 0xD8D8D8}, {-1, -1, 0x888888}, {0, 0, 0x000001}}},
+        {"engraved on a shaded panel", SpecialEffect::Engraved, false, ButtonType::ShadedPanel,
+         {{1, 1, 0xD8D8D8},
+          {-1, -1, 0x888888},
+          {0, 0, 0x000001}}},
         {"none", SpecialEffect::NoEffect, false, ButtonType::DoubleBevel, {{0, 0, 0x000001}}},
         {"negative", static_cast<SpecialEffect>(-1), false, ButtonType::DoubleBevel, {{0, 0, 0x000001}}},
     };
+    // clang-format on
     for (const Row& r : rows) {
         ButtonState s = Laid(QStringLiteral("Ping"), r.type);
         s.props.specialEffect = r.effect;
@@ -239,6 +237,7 @@ TEST(DrawCaption, AWordWiderThanTheButtonIsDrawnAcrossItsWidenedRectangle)
 // the measuring width (1 to 39) however tall the block grows.
 TEST(DrawCaption, BadCaptionsAreCutAtTheSurface)
 {
+    // clang-format off
     for (const QString& caption : {QString(), QStringLiteral("&")}) {
         ButtonState s = ButtonWith(caption, 40, 12);
         s.props.specialEffect = SpecialEffect::Embossed;
@@ -258,6 +257,7 @@ TEST(DrawCaption, BadCaptionsAreCutAtTheSurface)
         {"one wide word", QString(10000, QLatin1Char('m')), Rect{0, 0, 40, 12}, Rect{0, 5, 40, 6}},
         {"many words", QStringLiteral("go ").repeated(3334), Rect{1, 0, 39, 12}, Rect{10, 5, 30, 6}},
     };
+    // clang-format on
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         ButtonState s = ButtonWith(r.caption, 40, 12);

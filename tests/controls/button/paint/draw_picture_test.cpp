@@ -71,6 +71,7 @@ Map Over(Map below, const Map& top)
 // Mode by mode and look by look, where the picture lands and in what.
 TEST(DrawPicture, ModesAndLooks)
 {
+    // clang-format off
     struct Row {
         const char* name;
         ButtonType type;
@@ -84,24 +85,20 @@ TEST(DrawPicture, ModesAndLooks)
         {"down, etched: in place", ButtonType::EtchedOutline, PictureMode::Down, false, Copy(4, 4)},
         {"down, hot highlight: in place", ButtonType::HotHighlight, PictureMode::Down, false, Copy(4, 4)},
         // Embossed: dark pixels in highlight one pixel off, then in shadow.
-        {"disabled", ButtonType::DoubleBevel, PictureMode::Disabled, false,
-         Over(Tinted(5, 5, 0xFFFFFF, true), Tinted(4, 4, 0x404040, true))},
+        {"disabled", ButtonType::DoubleBevel, PictureMode::Disabled, false, Over(Tinted(5, 5, 0xFFFFFF, true), Tinted(4, 4, 0x404040, true))},
         {"disabled, thin bevel", ButtonType::ThinBevel, PictureMode::Disabled, false, Tinted(4, 4, 0x404040, true)},
         {"disabled, etched", ButtonType::EtchedOutline, PictureMode::Disabled, false, Tinted(4, 4, 0x404040, true)},
         // shadowColor 0x404040 + 13 = 0x4D4D4D.
-        {"disabled, hot highlight", ButtonType::HotHighlight, PictureMode::Disabled, false,
-         Tinted(4, 4, 0x4D4D4D, true)},
+        {"disabled, hot highlight", ButtonType::HotHighlight, PictureMode::Disabled, false, Tinted(4, 4, 0x4D4D4D, true)},
         // Greyscale: red 76, white 254.
-        {"disabled, rounded gradient", ButtonType::RoundedGradient, PictureMode::Disabled, false,
-         Map{{{5, 5}, 0x4C4C4C}, {{6, 5}, 0xFEFEFE}, {{6, 6}, 0x4C4C4C}}},
+        {"disabled, rounded gradient", ButtonType::RoundedGradient, PictureMode::Disabled, false, Map{{{5, 5}, 0x4C4C4C}, {{6, 5}, 0xFEFEFE}, {{6, 6}, 0x4C4C4C}}},
         // Rises above its shadow: shadow silhouette at +1, picture at -1.
-        {"up, hot highlight, hovering", ButtonType::HotHighlight, PictureMode::Up, true,
-         Over(Tinted(5, 5, 0x404040, false), Copy(3, 3))},
+        {"up, hot highlight, hovering", ButtonType::HotHighlight, PictureMode::Up, true, Over(Tinted(5, 5, 0x404040, false), Copy(3, 3))},
         // Blended with the face: (2 * 255 + 128) / 3 = 212, 128 / 3 = 42; white (510 + 128) / 3 = 212.
-        {"up, hot highlight", ButtonType::HotHighlight, PictureMode::Up, false,
-         Map{{{4, 4}, Rgb(212, 42, 42)}, {{5, 4}, Rgb(212, 212, 212)}, {{5, 5}, Rgb(212, 42, 42)}}},
+        {"up, hot highlight", ButtonType::HotHighlight, PictureMode::Up, false, Map{{{4, 4}, Rgb(212, 42, 42)}, {{5, 4}, Rgb(212, 212, 212)}, {{5, 5}, Rgb(212, 42, 42)}}},
         {"a mode outside the list", ButtonType::DoubleBevel, 3, false, Map{}},
     };
+    // clang-format on
     for (const Row& r : rows) {
         ButtonState s = PictureButton(r.type);
         s.hovering = r.hovering;
