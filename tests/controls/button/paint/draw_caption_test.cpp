@@ -54,31 +54,31 @@ TEST(DrawCaption, EveryStateDrawsItsCopiesInTheWorkingColours)
     const Rect up = s.layout.captionRect;
     // clang-format off
     struct Row {
-        int32_t state;
+        CaptionState state;
         Surface expected;
         ColorValue lastColour;
     } rows[] = {
-        {0, Expected(s, up, {{0, 0, c.textColor}}), c.textColor},
-        {1, Expected(s, up, {{0, 0, c.textOverColor}}), c.textOverColor},
-        {2, Expected(s, up, {{1, 1, c.textOverColor}}), c.textOverColor},
-        {3, Expected(s, up, {{1, 1, 0xFFFFFF}, {0, 0, 0x404040}}), 0x404040},
-        {4, Expected(s, up, {{0, 0, 0x404040}}), 0x404040},
+        {CaptionState::Normal, Expected(s, up, {{0, 0, c.textColor}}), c.textColor},
+        {CaptionState::Hover, Expected(s, up, {{0, 0, c.textOverColor}}), c.textOverColor},
+        {CaptionState::Pressed, Expected(s, up, {{1, 1, c.textOverColor}}), c.textOverColor},
+        {CaptionState::Embossed, Expected(s, up, {{1, 1, 0xFFFFFF}, {0, 0, 0x404040}}), 0x404040},
+        {CaptionState::Flat, Expected(s, up, {{0, 0, 0x404040}}), 0x404040},
         // brightFaceColor 0xB0B0B0 shifted by -104 with the blue rule:
         // red, green 176 - 104 = 72; blue 176 + 176 * -104 / 192 = 176 - 95 = 81.
-        {5, Expected(s, up, {{0, 0, 0x514848}}), 0x514848},
-        {6, Expected(s, up, {{1, 1, 0xFFFFFF}, {0, 0, 0x808080}}), 0x808080},
+        {CaptionState::Gradient, Expected(s, up, {{0, 0, 0x514848}}), 0x514848},
+        {CaptionState::EmbossedFace, Expected(s, up, {{1, 1, 0xFFFFFF}, {0, 0, 0x808080}}), 0x808080},
         // shadowColor 0x404040 shifted by -50: 0x0E0E0E.
-        {7, Expected(s, up, {{1, 1, 0x0E0E0E}, {0, 0, 0xFFFFFF}}), 0xFFFFFF},
+        {CaptionState::Shaded, Expected(s, up, {{1, 1, 0x0E0E0E}, {0, 0, 0xFFFFFF}}), 0xFFFFFF},
     };
     // clang-format on
     for (const Row& r : rows) {
         Surface got = Face(100, 30);
         DrawCaption(got, s, s.layout, r.state);
-        EXPECT_TRUE(SameImage(got, r.expected)) << "state " << r.state;
-        EXPECT_EQ(got.TextColor(), r.lastColour) << "state " << r.state;
+        EXPECT_TRUE(SameImage(got, r.expected)) << "state " << static_cast<int>(r.state);
+        EXPECT_EQ(got.TextColor(), r.lastColour) << "state " << static_cast<int>(r.state);
     }
     Surface untouched = Face(100, 30);
-    DrawCaption(untouched, s, s.layout, 8);
+    DrawCaption(untouched, s, s.layout, static_cast<CaptionState>(8));
     EXPECT_TRUE(SameImage(untouched, Face(100, 30))) << "a state outside the list draws nothing";
 }
 
@@ -244,7 +244,7 @@ TEST(DrawCaption, BadCaptionsAreCutAtTheSurface)
         s.layout = CalcTextRects(s, CaptionFont());
         for (int32_t state = 0; state <= 7; ++state) {
             Surface got = Face(40, 12);
-            DrawCaption(got, s, s.layout, state);
+            DrawCaption(got, s, s.layout, static_cast<CaptionState>(state));
             EXPECT_TRUE(SameImage(got, Face(40, 12))) << "'" << caption.toStdString() << "' state " << state;
         }
     }

@@ -96,7 +96,7 @@ TEST(DrawPicture, ModesAndLooks)
         {"up, hot highlight, hovering", ButtonType::HotHighlight, PictureMode::Up, true, Over(Tinted(5, 5, 0x404040, false), Copy(3, 3))},
         // Blended with the face: (2 * 255 + 128) / 3 = 212, 128 / 3 = 42; white (510 + 128) / 3 = 212.
         {"up, hot highlight", ButtonType::HotHighlight, PictureMode::Up, false, Map{{{4, 4}, Rgb(212, 42, 42)}, {{5, 4}, Rgb(212, 212, 212)}, {{5, 5}, Rgb(212, 42, 42)}}},
-        {"a mode outside the list", ButtonType::DoubleBevel, 3, false, Map{}},
+        {"a mode outside the list", ButtonType::DoubleBevel, static_cast<PictureMode>(3), false, Map{}},
     };
     // clang-format on
     for (const Row& r : rows) {
