@@ -3,18 +3,16 @@
 // the X server of $DISPLAY, then ends the command. Exit 1 if none appears
 // within 20 s. Watching the root window's map notices costs the measured
 // program nothing (no polling).
-#include <cerrno>
+#include "platform/process/spawn.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <xcb/xcb.h>
-
-extern char** environ;
 
 namespace {
 
@@ -46,9 +44,11 @@ int main(int argc, char* argv[])
     xcb_flush(c);
 
     const auto start = std::chrono::steady_clock::now();
+    quorvane::SpawnRequest request;
+    request.argv.assign(argv + 3, argv + argc);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[3], nullptr, nullptr, argv + 3, environ) != 0) {
-        std::fprintf(stderr, "time_to_window: cannot start %s\n", argv[3]);
+    if (const int error = quorvane::Spawn(request, pid)) {
+        std::fprintf(stderr, "time_to_window: cannot start %s: %s\n", argv[3], std::strerror(error));
         return 2;
     }
     int status = 1;
@@ -74,8 +74,8 @@ int main(int argc, char* argv[])
             break;
         poll(&p, 1, 100);
     }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    quorvane::SignalChild(pid, false, SIGTERM);
+    quorvane::WaitFor(pid);
     xcb_disconnect(c);
     if (status != 0)
         std::fprintf(stderr, "time_to_window: no %dx%d window within 20 s\n", width, height);

@@ -6,9 +6,15 @@
 #include "locator/locator_error.h"
 #include "platform/checked.h"
 
+#include <QStringList>
+
+#include <optional>
+
 namespace quorvane {
 
 namespace {
+
+const QString kSeparator = QStringLiteral(" \u00b7 ");
 
 QString Utf8(std::string_view text)
 {
@@ -21,17 +27,29 @@ QString RangeText(const IpAddress& first, const IpAddress& last)
         .arg(QString::fromStdString(FormatAddress(first)), QString::fromStdString(FormatAddress(last)));
 }
 
-// A strict address: the locator names its block, if it lies in one, and
-// gives the matched range. A country answer keeps the one the caller has.
-void AddLocation(LocatorAnswer& answer, const Location& at)
+// "AS15169 Google LLC · 8.8.8.0 – 8.8.8.255"; either part alone when the other is missing.
+QString StripText(const std::optional<AsOwner>& as, const Location& at)
 {
-    if (at.kind == Location::Kind::None)
-        return;
+    QStringList parts;
+    // One line whatever the registry's name holds (tabs, line breaks).
+    if (as)
+        parts << QStringLiteral("AS%1 %2").arg(as->number).arg(Utf8(as->organisation).simplified()).trimmed();
+    if (at.kind != Location::Kind::None)
+        parts << RangeText(at.first, at.last);
+    return parts.join(kSeparator);
+}
+
+// A strict address: the locator names its block, if it lies in one, and
+// gives the matched range with the AS that announces the address. A country
+// answer keeps the one the caller has.
+void AddLocation(LocatorAnswer& answer, const Locator::Both& found)
+{
+    const Location& at = found.location;
     if (at.kind == Location::Kind::Special) {
         answer.country = Utf8(at.name);
         answer.code.clear();
     }
-    answer.strip = RangeText(at.first, at.last);
+    answer.strip = StripText(found.as, at);
 }
 
 void LocateIpv4(LocatorAnswer& answer, const LocatorInput& input, const std::string& databasePath)
@@ -40,18 +58,18 @@ void LocateIpv4(LocatorAnswer& answer, const LocatorInput& input, const std::str
     answer.code = GetCountryFromIP(input.text, QStringLiteral("Code"), databasePath).toString();
     // One answer: the tables' primary key finds it without loading the whole index.
     Locator locator(databasePath, Locator::Source::Tables);
-    AddLocation(answer, locator.Find(input.address));
+    AddLocation(answer, locator.FindWithAs(input.address));
 }
 
 void LocateIpv6(LocatorAnswer& answer, const LocatorInput& input, const std::string& databasePath)
 {
     Locator locator(databasePath, Locator::Source::Tables);
-    const Location at = locator.Find(input.address);  // its views live as long as the locator
-    if (at.kind == Location::Kind::Country) {
-        answer.country = Utf8(at.name);
-        answer.code = Utf8(at.code);
+    const Locator::Both found = locator.FindWithAs(input.address);  // its views live as long as the locator
+    if (found.location.kind == Location::Kind::Country) {
+        answer.country = Utf8(found.location.name);
+        answer.code = Utf8(found.location.code);
     }
-    AddLocation(answer, at);
+    AddLocation(answer, found);
 }
 
 std::optional<uint32_t> RangeEnd(const QString& typed, const QString& column, const std::string& databasePath)
@@ -85,10 +103,7 @@ LocatorAnswer LocateText(const QString& typed, const std::string& databasePath)
         switch (input.kind) {
         case LocatorInputKind::Ipv4: LocateIpv4(answer, input, databasePath); break;
         case LocatorInputKind::Ipv6: LocateIpv6(answer, input, databasePath); break;
-        case LocatorInputKind::HostName:
-            // Until names are resolved a name is text like any other (the dot
-            // rule reads www.bbc.co.uk as 0.0.0.0, which no country holds).
-            [[fallthrough]];
+        case LocatorInputKind::HostName: answer.strip = LookingUpText(input.text); break;
         case LocatorInputKind::Other: LocateByDotRule(answer, typed, databasePath); break;
         }
     } catch (const LocatorError& e) {
@@ -97,6 +112,27 @@ LocatorAnswer LocateText(const QString& typed, const std::string& databasePath)
         // Too many dots to count: no address, like any other text without three.
         answer = {input.kind, {}, {}, {}};
     }
+    return answer;
+}
+
+QString LookingUpText(const QString& name)
+{
+    return QStringLiteral("Looking up %1\u2026").arg(name);
+}
+
+LocatorAnswer LocateFoundName(const QString& name, const NameLookupResult& found, const std::string& databasePath)
+{
+    if (!found.address) {
+        const QString why = found.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(found.error);
+        return {LocatorInputKind::HostName, {}, {}, QStringLiteral("No address found for %1%2").arg(name, why)};
+    }
+    const QString address = QString::fromStdString(FormatAddress(*found.address));
+    LocatorAnswer answer = LocateText(address, databasePath);
+    answer.kind = LocatorInputKind::HostName;
+    QString strip = QStringLiteral("%1 \u2192 %2").arg(name, address);
+    if (!answer.strip.isEmpty())
+        strip += kSeparator + answer.strip;
+    answer.strip = strip;
     return answer;
 }
 

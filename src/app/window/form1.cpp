@@ -50,11 +50,13 @@ Form1::Form1(const FormData& formData, QWidget* parent)
     c_.ReadOutput1 = new ReadOutput(this);
     BuildPages(formData);
     BuildHotAreas();
+    BuildLogoLink();
     InstallOutputBoxMenus();
     SetKeyboardOrder();
     ConnectHandlers();
     ConnectRunner();
     CollectTracedOutput();
+    SetNameResolver({});
 
     // The load handler: the crosshair to the map's centre, the timer on.
     int16_t longitude = 0;

@@ -5,11 +5,13 @@
 // form data, read through their own loading path.
 
 #include "app/console/command_text.h"
+#include "app/locator_page/name_lookup.h"
 #include "app/map/route/route_layout.h"
 #include "app/window/form1_controls.h"
 #include "app/window/navigation.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -22,6 +24,7 @@
 namespace quorvane {
 
 class FormData;
+struct LocatorAnswer;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -57,9 +60,12 @@ public:
     void PingClick();
     // "Locate This IP Address": country and code for the text in Text3 by
     // the locator page's rules (app/locator_page); a strict address's
-    // special-purpose block by its name; the matched range, or a database
-    // failure, in the frame's free strip.
+    // special-purpose block by its name; the AS and matched range, or a
+    // database failure, in the frame's free strip. A host name is looked up
+    // off the window's thread and its address located when it is found.
     void LocateClick();
+    // The logo and F1: the About box, one at a time.
+    void ShowAbout();
     // Esc: stops a running command while the Trace or Ping page is in front.
     void StopOnEscape();
     // "Show Route on Map" of the Trace box: the GPS page, as its link shows
@@ -73,6 +79,8 @@ public:
 
     // The range database the locator reads (tests point it elsewhere).
     void SetDatabasePath(const std::string& path) { databasePath_ = path; }
+    // How the locator page finds a host name's address: the system's when empty (tests give their own).
+    void SetNameResolver(NameResolver resolver);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +93,8 @@ private:
     void BuildTracePage(const FormData& formData);
     void BuildPingPage(const FormData& formData);
     void BuildHotAreas();
+    void BuildLogoLink();
+    void ShowLocatorAnswer(const LocatorAnswer& answer);
     void InstallOutputBoxMenus();
     void ClearRoute();
     void SetKeyboardOrder();
@@ -109,6 +119,8 @@ private:
     std::optional<ConsoleTool> runTool_;  // the tool of that run
     QString tracedOutput_;  // of the running trace
     std::vector<route::LocatedHop> routeHops_;
+    NameLookup* nameLookup_ = nullptr;
+    QPointer<QWidget> aboutBox_;
 };
 
 }  // namespace quorvane

@@ -62,7 +62,7 @@ struct Form1Controls {
     QLabel* Label18 = nullptr;  // link to the Trace page
     QLabel* Image2 = nullptr;
     QLabel* Label17 = nullptr;  // link to the GPS page
-    QLabel* locatorMessage = nullptr;  // database failures, in the frame's free strip
+    QLabel* locatorMessage = nullptr;  // the free strip: AS and range, a name looked up, a database failure
 
     // Trace page.
     QLabel* Label1Trace = nullptr;  // Label1(1)

@@ -1,7 +1,9 @@
 // "Locate This IP Address": the answer for the text in Text3 (the page's text
 // rules are in app/locator_page), shown where it fits.
 #include "app/locator_page/locator_answer.h"
+#include "app/locator_page/system_resolver.h"
 #include "app/window/form1.h"
+#include "platform/event_boundary.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,9 +40,28 @@ void ShowElided(Box& box, const QString& text, int width)
 
 }  // namespace
 
+void Form1::SetNameResolver(NameResolver resolver)
+{
+    if (!nameLookup_) {
+        nameLookup_ = new NameLookup({}, [this](const QString& name, const NameLookupResult& found) {
+            AtEventBoundary([&] { ShowLocatorAnswer(LocateFoundName(name, found, databasePath_)); });
+        }, this);
+    }
+    nameLookup_->SetResolver(resolver ? std::move(resolver) : NameResolver(ResolveWithSystem));
+}
+
 void Form1::LocateClick()
 {
     const LocatorAnswer answer = LocateText(c_.Text3->text(), databasePath_);
+    // Whatever the click asks, the answer of an earlier name no longer fits it.
+    nameLookup_->Cancel();
+    if (answer.kind == LocatorInputKind::HostName)
+        nameLookup_->Start(c_.Text3->text().trimmed());
+    ShowLocatorAnswer(answer);
+}
+
+void Form1::ShowLocatorAnswer(const LocatorAnswer& answer)
+{
     ShowElided(*c_.Text4, answer.country, TextWidth(*c_.Text4));
     c_.Text8->setText(answer.code);
     QLabel& strip = *c_.locatorMessage;

@@ -61,12 +61,12 @@ TEST_F(LocatorText, FirstRowThatFitsAnswers)
         {"::ffff:1.2.3.4",      Kind::Ipv6, "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
         {"::ffff:10.1.2.3",     Kind::Ipv6, "Private-Use", "", "10.0.0.0 \u2013 10.255.255.255"},
         {"2001:db8::1",         Kind::Ipv6, "", "", ""},
-        // Host names, until they are resolved: the last row's answer, never a block's name.
-        {"www.bbc.co.uk",       Kind::HostName, "Zeroland", "ZR", "0.0.0.0 \u2013 0.0.0.0"},
-        {" localhost ",         Kind::HostName, "", "", ""},
-        {"1a.2.3.4",            Kind::HostName, "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
-        {"b\u00fccher.example", Kind::HostName, "", "", ""},
-        {"a..b-",               Kind::HostName, "", "", ""},
+        // Host names: looked up, never read by the dot rule (1a.2.3.4 is not 1.2.3.4).
+        {"www.bbc.co.uk",       Kind::HostName, "", "", "Looking up www.bbc.co.uk\u2026"},
+        {" localhost ",         Kind::HostName, "", "", "Looking up localhost\u2026"},
+        {"1a.2.3.4",            Kind::HostName, "", "", "Looking up 1a.2.3.4\u2026"},
+        {"b\u00fccher.example", Kind::HostName, "", "", "Looking up b\u00fccher.example\u2026"},
+        {"a..b-",               Kind::HostName, "", "", "Looking up a..b-\u2026"},
         // Anything else: the dot rule on the text as typed, never a block's name.
         {"1.2.3.4:80",          Kind::Other, "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
         {"1.2.3.",              Kind::Other, "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
@@ -101,7 +101,7 @@ TEST_F(LocatorText, FirstRowThatFitsAnswers)
 TEST_F(LocatorText, DatabaseThatCannotAnswerIsToldInTheStrip)
 {
     const std::string missing = dir.filePath(QStringLiteral("missing/GPS.db")).toStdString();
-    for (const char* typed : {"1.2.3.4", "::1", "www.bbc.co.uk", "1.2.3.4:80"}) {
+    for (const char* typed : {"1.2.3.4", "::1", "1.2.3.4:80"}) {
         SCOPED_TRACE(typed);
         const LocatorAnswer answer = LocateText(QString::fromUtf8(typed), missing);
         EXPECT_TRUE(answer.country.isEmpty());
@@ -110,7 +110,76 @@ TEST_F(LocatorText, DatabaseThatCannotAnswerIsToldInTheStrip)
         EXPECT_FALSE(answer.strip.contains(QLatin1Char('\n')));
     }
     // Text the dot rule turns away never reaches the file.
-    EXPECT_TRUE(LocateText(QStringLiteral("localhost"), missing).strip.isEmpty());
+    EXPECT_TRUE(LocateText(QStringLiteral("1.2.3"), missing).strip.isEmpty());
+}
+
+// With the AS tables: the AS that announces the address beside the matched
+// range, either alone where the other is missing, and never for a block or for
+// text the dot rule reads.
+TEST_F(LocatorText, StripShowsTheAsBesideTheRange)
+{
+    test::MakeDatabase(database, (test::SpecialRanges() + test::asRanges).c_str());
+    const struct {
+        const char* typed;
+        const char* strip;
+    } cases[] = {
+        // clang-format off
+        {"1.2.3.4",          "AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.255"},
+        {"::ffff:1.2.3.127", "AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.255"},
+        {"1.2.3.128",        "1.2.3.0 \u2013 1.2.3.255"},  // past the AS's range
+        {"1.2.5.0",          "AS64501 Tab and \"quote\""},  // no country; one line whatever the name holds
+        {"255.255.255.255",  "AS64502 \u00b7 255.255.255.0 \u2013 255.255.255.255"},  // an AS without a name
+        {"2001:db8::1",      "AS4200000000 Six"},
+        {"192.168.1.1",      "192.168.0.0 \u2013 192.168.255.255"},
+        {"1.2.3.4:80",       "1.2.3.0 \u2013 1.2.3.255"},
+        // clang-format on
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.typed);
+        EXPECT_EQ(LocateText(QString::fromUtf8(t.typed), database).strip, QString::fromUtf8(t.strip));
+    }
+}
+
+// A name's answer once its lookup ends: the address found, located as typed,
+// shown with the name; or that the name found none.
+TEST_F(LocatorText, FoundNameIsLocatedAsItsAddress)
+{
+    test::MakeDatabase(database, (test::SpecialRanges() + test::asRanges).c_str());
+    const auto v4 = [](const char* text) { return ParseAddress(text); };
+    const struct {
+        const char* name;
+        std::optional<IpAddress> address;
+        const char* error;
+        const char* country;
+        const char* code;
+        const char* strip;
+    } cases[] = {
+        // clang-format off
+        {"host.test",    v4("1.2.3.4"),    "", "Testland", "TL",
+         "host.test \u2192 1.2.3.4 \u00b7 AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.255"},
+        {"intranet",     v4("10.1.2.3"),   "", "Private-Use", "", "intranet \u2192 10.1.2.3 \u00b7 10.0.0.0 \u2013 10.255.255.255"},
+        {"six.test",     v4("2003::1"),    "", "Germany", "DE", "six.test \u2192 2003::1 \u00b7 2003:: \u2013 2003:1fff:ffff:ffff:ffff:ffff:ffff:ffff"},
+        {"nowhere.test", v4("9.9.9.9"),    "", "", "", "nowhere.test \u2192 9.9.9.9"},
+        {"gone.test",    std::nullopt, "Name or service not known", "", "", "No address found for gone.test (Name or service not known)"},
+        {"gone.test",    std::nullopt, "", "", "", "No address found for gone.test"},
+        // clang-format on
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        const LocatorAnswer answer =
+            LocateFoundName(QString::fromUtf8(t.name), {t.address, QString::fromUtf8(t.error)}, database);
+        EXPECT_EQ(answer.kind, Kind::HostName);
+        EXPECT_EQ(answer.country, QString::fromUtf8(t.country));
+        EXPECT_EQ(answer.code, QString::fromUtf8(t.code));
+        EXPECT_EQ(answer.strip, QString::fromUtf8(t.strip));
+    }
+    // A database that cannot answer is told after the address.
+    const std::string missing = dir.filePath(QStringLiteral("missing/GPS.db")).toStdString();
+    const LocatorAnswer failed = LocateFoundName(QStringLiteral("host.test"), {v4("1.2.3.4"), {}}, missing);
+    EXPECT_TRUE(failed.country.isEmpty() && failed.code.isEmpty());
+    EXPECT_TRUE(failed.strip.startsWith(QStringLiteral("host.test \u2192 1.2.3.4 \u00b7 address database ")))
+        << failed.strip.toStdString();
+    EXPECT_TRUE(failed.strip.contains(QString::fromStdString(missing)));
 }
 
 }  // namespace

@@ -36,9 +36,10 @@ TEST(Form1Locator, AnswersFromTheRealDatabaseBesideTheExecutable)
     }
 }
 
-// Typed into the page on the real data: a host name is no address and gets no
-// answer until names are resolved; a block's name comes without the
-// registry's quote marks; a port after an address still finds it.
+// Typed into the page on the real data: localhost is found in the hosts file
+// and its address named as a block; an address gets its AS beside its range; a
+// block's name comes without the registry's quote marks; a port after an
+// address still finds it.
 TEST(Form1Locator, TypedTextOnTheRealDatabase)
 {
     Form1 form;
@@ -50,13 +51,15 @@ TEST(Form1Locator, TypedTextOnTheRealDatabase)
         const char* typed;
         const char* country;
         const char* code;
-        const char* strip;  // null: the real data's range, whatever it is
+        const char* strip;  // how it starts: the real data's ranges may move
+        bool range;  // whether a range follows
     } cases[] = {
         // clang-format off
-        {"www.bbc.co.uk", "", "", ""},
-        {"0.0.0.0",       "This host on this network", "", "0.0.0.0 \u2013 0.0.0.0"},
-        {"8.8.8.8:53",    "United States", "US", nullptr},
-        {"127.0.0.1:80",  "", "", ""},
+        {"localhost",    "Loopback", "", "localhost \u2192 127.0.0.1 \u00b7 127.0.0.0 \u2013 127.255.255.255", true},
+        {"0.0.0.0",      "This host on this network", "", "0.0.0.0 \u2013 0.0.0.0", true},
+        {"8.8.8.8",      "United States", "US", "AS15169 Google LLC \u00b7 ", true},
+        {"8.8.8.8:53",   "United States", "US", "", true},  // the dot rule: no AS
+        {"127.0.0.1:80", "", "", "", false},
         // clang-format on
     };
     // clang-format on
@@ -64,11 +67,15 @@ TEST(Form1Locator, TypedTextOnTheRealDatabase)
         SCOPED_TRACE(t.typed);
         quorvane::test::TypeInto(c.Text3, QString::fromUtf8(t.typed));
         QTest::keyClick(c.Text3, Qt::Key_Return);
+        const QString strip = QString::fromUtf8(t.strip);
+        const auto shown = [&] { return c.locatorMessage->text(); };
+        const auto answered = [&] {
+            return (strip.isEmpty() || shown().startsWith(strip)) && shown().contains(QChar(0x2013)) == t.range;
+        };
+        // A name's answer comes when its lookup ends.
+        ASSERT_TRUE(QTest::qWaitFor(answered)) << shown().toStdString();
         EXPECT_EQ(c.Text4->text(), QString::fromUtf8(t.country));
         EXPECT_EQ(c.Text8->text(), QString::fromUtf8(t.code));
-        if (t.strip)
-            EXPECT_EQ(c.locatorMessage->text(), QString::fromUtf8(t.strip));
-        else
-            EXPECT_TRUE(c.locatorMessage->text().contains(QChar(0x2013))) << c.locatorMessage->text().toStdString();
+        EXPECT_EQ(shown().startsWith(QStringLiteral("AS")), strip.startsWith(QStringLiteral("AS"))) << shown().toStdString();
     }
 }

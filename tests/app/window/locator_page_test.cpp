@@ -1,12 +1,15 @@
 // "Locate This IP Address" on the IP Configuration page, typed and clicked as
 // a person does, on a small range database of the test's own: each row of the
 // page's table reaches the boxes, long answers and messages are cut with the
-// whole text as tooltip, and a database that cannot answer is told.
+// whole text as tooltip, a database that cannot answer is told, and host names
+// are looked up while the window goes on answering.
 #include "app/window/form1.h"
 #include "controls/button/style_button.h"
 #include "controls/group_frame/group_box.h"
+#include "locator/ip_address.h"
 #include "tests/app/window/person_input.h"
 #include "tests/support/fixture_db.h"
+#include "tests/support/gate.h"
 #include "tests/support/qt_printers.h"
 
 #include <QAccessible>
@@ -28,10 +31,29 @@ protected:
         ASSERT_TRUE(dir.isValid());
         test::MakeDatabase(database, test::SpecialRanges().c_str());
         form.SetDatabasePath(database);
+        form.SetNameResolver(HeldResolver());
         ASSERT_NO_FATAL_FAILURE(test::ShowActive(form));
         test::Click(c.Label3);
         ASSERT_TRUE(c.GroupBox6->isVisible());
     }
+    void TearDown() override
+    {
+        gate->Open();
+        // Every lookup's thread has let go of the gate.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return test::OnlyKeptBy(gate, formKeepsGate); }));
+    }
+    // Names starting "held" wait at the gate, "nowhere" ones find nothing, others find 1.2.3.4.
+    NameResolver HeldResolver()
+    {
+        return [gate = gate](const QString& name) -> NameLookupResult {
+            if (name.startsWith(QStringLiteral("held")))
+                gate->Pass();
+            if (name.startsWith(QStringLiteral("nowhere")))
+                return {std::nullopt, QStringLiteral("Name or service not known")};
+            return {ParseAddress("1.2.3.4"), {}};
+        };
+    }
+    bool StripSays(const char* text) const { return c.locatorMessage->text() == QString::fromUtf8(text); }
     void Locate(const QString& address, Press press = Press::Button)
     {
         test::TypeInto(c.Text3, address);
@@ -48,6 +70,8 @@ protected:
 
     QTemporaryDir dir;
     std::string database = dir.filePath(QStringLiteral("GPS.db")).toStdString();
+    std::shared_ptr<test::Gate> gate = std::make_shared<test::Gate>();
+    long formKeepsGate = 1;  // in the resolver it was given
     Form1 form;
     const Form1Controls& c = form.Controls();
 };
@@ -68,7 +92,7 @@ TEST_F(LocatorPage, EachRowReachesTheBoxes)
         {" 192.168.1.1 ",  "Private-Use", "", "192.168.0.0 \u2013 192.168.255.255"},
         {"::ffff:1.2.3.4", "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
         {" ::1",           "Loopback Address", "", "::1 \u2013 ::1"},
-        {"localhost",      "", "", ""},
+        {"held.example",   "", "", "Looking up held.example\u2026"},
         {"1.2.3.4:80",     "Testland", "TL", "1.2.3.0 \u2013 1.2.3.255"},
         {"9.9.9.9",        "", "", ""},
         {"",               "", "", ""},
@@ -161,6 +185,70 @@ TEST_F(LocatorPage, DatabaseFailureIsToldInTheFreeStrip)
     EXPECT_TRUE(c.locatorMessage->text().isEmpty());
     Locate(QStringLiteral("10.0.0.1"));
     EXPECT_EQ(c.locatorMessage->text(), QStringLiteral("10.0.0.0 \u2013 10.255.255.255"));
+}
+
+// A name that answers late: the strip says it is being looked up, the window
+// goes on answering clicks and keys, and the address found is located.
+TEST_F(LocatorPage, NameIsLookedUpWhileTheWindowGoesOn)
+{
+    Locate(QStringLiteral("1.2.3.4"));
+    Locate(QStringLiteral(" held.example "), Press::Enter);
+    EXPECT_TRUE(StripSays("Looking up held.example\u2026"));
+    EXPECT_TRUE(c.Text4->text().isEmpty());
+    EXPECT_TRUE(c.Text8->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->Waiting() == 1; }));
+
+    test::Click(c.Label10);
+    ASSERT_TRUE(c.GroupBox4->isVisible());
+    test::TypeInto(c.Text1, QStringLiteral("45N"));
+    EXPECT_EQ(c.Text1->text(), QStringLiteral("45N"));
+    test::Click(c.Label3);
+    ASSERT_TRUE(c.GroupBox6->isVisible());
+
+    gate->Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return StripSays("held.example \u2192 1.2.3.4 \u00b7 1.2.3.0 \u2013 1.2.3.255"); }))
+        << c.locatorMessage->text().toStdString();
+    EXPECT_EQ(c.Text4->text(), QStringLiteral("Testland"));
+    EXPECT_EQ(c.Text8->text(), QStringLiteral("TL"));
+}
+
+// A new click replaces a lookup under way, whether it asks for another name or
+// for an address; the late answer, when it comes, changes nothing.
+TEST_F(LocatorPage, NewClickReplacesTheLookupUnderWay)
+{
+    const struct {
+        const char* next;
+        const char* strip;
+    } cases[] = {
+        {"9.9.9.9", ""},
+        {"10.0.0.1", "10.0.0.0 \u2013 10.255.255.255"},
+        {"quick.example", "quick.example \u2192 1.2.3.4 \u00b7 1.2.3.0 \u2013 1.2.3.255"},
+        {"nowhere.example", "No address found for nowhere.example (Name or service not known)"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.next);
+        gate = std::make_shared<test::Gate>();
+        form.SetNameResolver(HeldResolver());
+        Locate(QStringLiteral("held.example"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gate->Waiting() == 1; }));
+        Locate(QString::fromUtf8(t.next));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return StripSays(t.strip); })) << c.locatorMessage->text().toStdString();
+        gate->Open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return test::OnlyKeptBy(gate, 1); }));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(StripSays(t.strip)) << c.locatorMessage->text().toStdString();
+    }
+}
+
+// The system's resolver on the one name a test may ask it for.
+TEST_F(LocatorPage, LocalhostFromTheHostsFile)
+{
+    form.SetNameResolver({});
+    formKeepsGate = 0;
+    Locate(QStringLiteral("localhost"), Press::Enter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return StripSays("localhost \u2192 127.0.0.1"); }))
+        << c.locatorMessage->text().toStdString();
+    EXPECT_TRUE(c.Text4->text().isEmpty());
 }
 
 }  // namespace

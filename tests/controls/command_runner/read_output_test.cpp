@@ -253,21 +253,21 @@ TEST_F(ReadOutputTest, ChildRunsInItsOwnGroupWithNullInputOnlyThreeDescriptorsAn
     ReadOutput runner;
     runner.SetToolsDirectory(tools.path());
     Recorder rec(runner);
+    // ls alone, not in a pipeline or a substitution: for those the interpreter holds a pipe of its own.
     runner.SetCommand(QStringLiteral(
-        "echo $$ $(cut -d' ' -f5 /proc/$$/stat); readlink /proc/$$/fd/0; ls /proc/$$/fd | tr '\\n' ' '; echo;"
-        " echo \"$PATH\""));
+        "echo $$ $(cut -d' ' -f5 /proc/$$/stat); readlink /proc/$$/fd/0; echo \"$PATH\"; ls /proc/$$/fd"));
     runner.ProcessCommand();
     ::close(leaky);
 
-    const QStringList lines = rec.Output().split(u'\n');
-    ASSERT_GE(lines.size(), 4) << rec.Output().toStdString();
+    const QStringList lines = rec.Output().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3) << rec.Output().toStdString();
     const QStringList ids = lines[0].split(u' ');
     ASSERT_EQ(ids.size(), 2);
     EXPECT_EQ(ids[0], ids[1]) << "the interpreter leads its own process group";
     EXPECT_NE(ids[1].toInt(), getpgrp());
     EXPECT_EQ(lines[1], QStringLiteral("/dev/null"));
-    EXPECT_EQ(lines[2], QStringLiteral("0 1 2 "));
-    EXPECT_TRUE(lines[3].startsWith(tools.path() + u':')) << lines[3].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(tools.path() + u':')) << lines[2].toStdString();
+    EXPECT_EQ(lines.mid(3), (QStringList{"0", "1", "2"}));
 }
 
 TEST_F(ReadOutputTest, BackgroundProcessHoldingThePipeKeepsTheRunOpenUntilItEnds)
