@@ -58,13 +58,25 @@ TEST(Checked, LeavingTheRangeThrows)
 
 TEST(Checked, RoundHalfEven)
 {
+    // clang-format off
     struct Row {
         double in;
         double out;
     } rows[] = {
-        {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},      {-0.5, 0}, {-1.5, -2},
-        {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7, 7},    {1e15 + 0.5, 1e15},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.4999, 2},
+        {2.5001, 3},
+        {-2.5001, -3},
+        {7, 7},
+        {1e15 + 0.5, 1e15},
     };
+    // clang-format on
     for (const auto& r : rows)
         EXPECT_EQ(RoundHalfEven(r.in), r.out) << r.in;
     EXPECT_TRUE(std::isnan(RoundHalfEven(NAN)));

@@ -30,12 +30,20 @@ TEST(Colors, ChannelsAreLaidOutBGR)
 TEST(Colors, SystemColorsComeFromThePalette)
 {
     const QPalette p = DistinctPalette();
+    // clang-format off
     struct Row {
         uint32_t index;
         ColorValue expected;
     } rows[] = {
-        {15, 0x302010}, {16, 0x312111}, {18, 0x322212}, {20, 0x332313}, {21, 0x342414}, {22, 0x352515}, {13, 0x362616},
+        {15, 0x302010},
+        {16, 0x312111},
+        {18, 0x322212},
+        {20, 0x332313},
+        {21, 0x342414},
+        {22, 0x352515},
+        {13, 0x362616},
     };
+    // clang-format on
     for (const auto& r : rows)
         EXPECT_EQ(TranslateColor(SystemColor(r.index), p), r.expected) << r.index;
 }

@@ -36,6 +36,7 @@ void ExpectNear(std::optional<double> actual, std::optional<double> expected, co
 TEST(HopStatistics, FiguresOfHandWorkedSeries)
 {
     const std::optional<double> none;
+    // clang-format off
     const struct {
         const char* name;
         std::vector<double> series;
@@ -54,6 +55,7 @@ TEST(HopStatistics, FiguresOfHandWorkedSeries)
         // Summing squares would lose these spreads to rounding at this size.
         {"far from zero", {1e9 + 10, 1e9 + 20, 1e9 + 30}, 3, 0.0, 1e9 + 30, 1e9 + 20, 1e9 + 10, 1e9 + 30, 8.164966},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         HopStatistics statistics;

@@ -8,18 +8,15 @@ using namespace quorvane;
 
 TEST(ProbeLine, EveryKindWritesItsLineAndReadsBack)
 {
+    // clang-format off
     const struct {
         std::string line;
         ProbeEvent event;
     } cases[] = {
-        {"probe 1 target=192.0.2.1 family=4 interval_ms=1000 rounds=0 max_ttl=30 timeout_ms=1000 names=1",
-         ProbeHeader{"192.0.2.1", 4, 1000, 0, 30, 1000, true}},
-        {"probe 1 target=2001:db8::1 family=6 interval_ms=20 rounds=3 max_ttl=255 timeout_ms=1 names=0",
-         ProbeHeader{"2001:db8::1", 6, 20, 3, 255, 1, false}},
+        {"probe 1 target=192.0.2.1 family=4 interval_ms=1000 rounds=0 max_ttl=30 timeout_ms=1000 names=1", ProbeHeader{"192.0.2.1", 4, 1000, 0, 30, 1000, true}},
+        {"probe 1 target=2001:db8::1 family=6 interval_ms=20 rounds=3 max_ttl=255 timeout_ms=1 names=0", ProbeHeader{"2001:db8::1", 6, 20, 3, 255, 1, false}},
         {"reply round=1 ttl=1 from=127.0.0.1 rtt_us=0", ProbeReply{1, 1, "127.0.0.1", 0, "", false}},
-        {"reply round=18446744073709551615 ttl=255 from=::ffff:192.0.2.7 rtt_us=18446744073709551615 "
-         "name=gw-7.example.net",
-         ProbeReply{UINT64_MAX, 255, "::ffff:192.0.2.7", UINT64_MAX, "gw-7.example.net", false}},
+        {"reply round=18446744073709551615 ttl=255 from=::ffff:192.0.2.7 rtt_us=18446744073709551615 " "name=gw-7.example.net", ProbeReply{UINT64_MAX, 255, "::ffff:192.0.2.7", UINT64_MAX, "gw-7.example.net", false}},
         {"unreachable round=4 ttl=9 from=fe80::1 rtt_us=1503", ProbeReply{4, 9, "fe80::1", 1503, "", true}},
         {"unreachable round=4 ttl=9 from=192.0.2.9 rtt_us=2 name=x", ProbeReply{4, 9, "192.0.2.9", 2, "x", true}},
         {"timeout round=2 ttl=3", ProbeTimeout{2, 3}},
@@ -29,6 +26,7 @@ TEST(ProbeLine, EveryKindWritesItsLineAndReadsBack)
         // Error text may hold what other lines may not.
         {"error a=b  r\xc3\xa9seau", ProbeError{"a=b  r\xc3\xa9seau"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(FormatProbeLine(c.event), c.line);
@@ -117,6 +115,7 @@ TEST(ProbeLine, MalformedLinesAreRejected)
 
 TEST(ProbeLine, VersionOfAFirstLineIsToldWhateverItIs)
 {
+    // clang-format off
     const struct {
         const char* line;
         std::optional<uint64_t> version;
@@ -130,6 +129,7 @@ TEST(ProbeLine, VersionOfAFirstLineIsToldWhateverItIs)
         {"probes 1", std::nullopt},
         {"reply round=1 ttl=1 from=192.0.2.1 rtt_us=5", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(ProbeLineVersion(c.line), c.version);

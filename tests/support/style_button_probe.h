@@ -9,7 +9,7 @@ namespace quorvane {
 
 struct StyleButtonProbe {
     static ButtonState& State(StyleButton& b) { return b.st_; }
-    static void Redraw(StyleButton& b, uint8_t state, bool force) { b.Redraw(state, force); }
+    static void Redraw(StyleButton& b, LookState state, bool force) { b.Redraw(state, force); }
 };
 
 }  // namespace quorvane

@@ -45,11 +45,22 @@ inline const QString kTraceV6 = QStringLiteral("\n"
                                                "Trace complete.\n");
 
 // What the locator answers for the fixtures' addresses; absent: special-purpose.
+// clang-format off
 inline const std::map<QString, QString> kFixtureCountries = {
-    {"87.128.2.1", "DE"},     {"80.156.160.1", "DE"}, {"80.156.161.7", "DE"},        {"80.249.208.12", "NL"},
-    {"195.66.224.9", "GB"},   {"198.32.160.5", "US"}, {"206.223.119.4", "US"},       {"206.223.116.20", "US"},
-    {"210.171.224.96", "JP"}, {"133.242.0.3", "JP"},  {"2003:0:1302:4000::1", "DE"}, {"2001:240:2000::3", "JP"},
+    {"87.128.2.1", "DE"},
+    {"80.156.160.1", "DE"},
+    {"80.156.161.7", "DE"},
+    {"80.249.208.12", "NL"},
+    {"195.66.224.9", "GB"},
+    {"198.32.160.5", "US"},
+    {"206.223.119.4", "US"},
+    {"206.223.116.20", "US"},
+    {"210.171.224.96", "JP"},
+    {"133.242.0.3", "JP"},
+    {"2003:0:1302:4000::1", "DE"},
+    {"2001:240:2000::3", "JP"},
 };
+// clang-format on
 
 // kFixtureCountries as a locator: the empty text where it has no country.
 inline QString FixtureCountryOf(const QString& address)

@@ -65,7 +65,7 @@ QFont CaptionFont()
     return QFont(QStringLiteral("Liberation Sans"), 8);
 }
 
-Cell Render(ButtonState s, int32_t captionState, uint8_t pictureMode)
+Cell Render(ButtonState s, CaptionState captionState, PictureMode pictureMode)
 {
     const PictureSize size = CalcPicSize(s.props.pictureNormal);
     s.layout.picWidth = size.width;
@@ -87,15 +87,21 @@ Grid Positions()
     const PicturePosition positions[] = {PicturePosition::PictureLeft, PicturePosition::PictureRight,
                                          PicturePosition::PictureTop, PicturePosition::PictureBottom,
                                          PicturePosition::PictureBehind};
+    // clang-format off
     const struct {
         const char* label;
         const char* caption;
-    } rows[] = {{"&Trace", "&Trace"}, {"two words", "Trace route"}, {"blank caption", "  "}};
+    } rows[] = {
+        {"&Trace", "&Trace"},
+        {"two words", "Trace route"},
+        {"blank caption", "  "},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         grid.rowLabels << QString::fromLatin1(r.label);
         std::vector<Cell> row;
         for (PicturePosition p : positions)
-            row.push_back(Render(Classic(QString::fromLatin1(r.caption), p), kCaptionNormal, kPictureUp));
+            row.push_back(Render(Classic(QString::fromLatin1(r.caption), p), CaptionState::Normal, PictureMode::Up));
         grid.rows.push_back(std::move(row));
     }
     return grid;
@@ -106,24 +112,42 @@ Grid CaptionStates()
     Grid grid;
     const char* names[] = {"0 normal", "1 hover",    "2 pressed", "3 embossed",
                            "4 flat",   "5 gradient", "6 on face", "7 shaded"};
-    const uint8_t modes[] = {kPictureUp,       kPictureUp,       kPictureDown,     kPictureDisabled,
-                             kPictureDisabled, kPictureDisabled, kPictureDisabled, kPictureDown};
+    // Each caption state with the picture mode of the looks that draw it.
+    // clang-format off
+    const struct {
+        CaptionState caption;
+        PictureMode picture;
+    } states[] = {
+        {CaptionState::Normal, PictureMode::Up},
+        {CaptionState::Hover, PictureMode::Up},
+        {CaptionState::Pressed, PictureMode::Down},
+        {CaptionState::Embossed, PictureMode::Disabled},
+        {CaptionState::Flat, PictureMode::Disabled},
+        {CaptionState::Gradient, PictureMode::Disabled},
+        {CaptionState::EmbossedFace, PictureMode::Disabled},
+        {CaptionState::Shaded, PictureMode::Down},
+    };
+    // clang-format on
     for (const char* n : names)
         grid.columnLabels << QString::fromLatin1(n);
+    // clang-format off
     const struct {
         const char* label;
         ButtonType type;
-    } rows[] = {{"double bevel", ButtonType::DoubleBevel},
-                {"thin bevel", ButtonType::ThinBevel},
-                {"hot highlight", ButtonType::HotHighlight},
-                {"rounded gradient", ButtonType::RoundedGradient}};
+    } rows[] = {
+        {"double bevel", ButtonType::DoubleBevel},
+        {"thin bevel", ButtonType::ThinBevel},
+        {"hot highlight", ButtonType::HotHighlight},
+        {"rounded gradient", ButtonType::RoundedGradient},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         grid.rowLabels << QString::fromLatin1(r.label);
         std::vector<Cell> row;
-        for (int32_t state = 0; state < 8; ++state) {
+        for (const auto& state : states) {
             ButtonState s = Classic(QStringLiteral("&Ping"), PicturePosition::PictureLeft);
             s.props.buttonType = r.type;
-            row.push_back(Render(s, state, modes[state]));
+            row.push_back(Render(s, state.caption, state.picture));
         }
         grid.rows.push_back(std::move(row));
     }
@@ -135,27 +159,31 @@ Grid Effects()
     Grid grid;
     grid.columnLabels = {QStringLiteral("up"), QStringLiteral("pressed"), QStringLiteral("up, soft bevel"),
                          QStringLiteral("picture behind")};
+    // clang-format off
     const struct {
         const char* label;
         SpecialEffect effect;
-    } rows[] = {{"none", SpecialEffect::NoEffect},
-                {"embossed", SpecialEffect::Embossed},
-                {"engraved", SpecialEffect::Engraved},
-                {"shadowed", SpecialEffect::Shadowed}};
+    } rows[] = {
+        {"none", SpecialEffect::NoEffect},
+        {"embossed", SpecialEffect::Embossed},
+        {"engraved", SpecialEffect::Engraved},
+        {"shadowed", SpecialEffect::Shadowed},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         grid.rowLabels << QString::fromLatin1(r.label);
         ButtonState s = Classic(QStringLiteral("&Ping"), PicturePosition::PictureLeft);
         s.props.specialEffect = r.effect;
         std::vector<Cell> row;
-        row.push_back(Render(s, kCaptionNormal, kPictureUp));
-        row.push_back(Render(s, kCaptionPressed, kPictureDown));
+        row.push_back(Render(s, CaptionState::Normal, PictureMode::Up));
+        row.push_back(Render(s, CaptionState::Pressed, PictureMode::Down));
         ButtonState soft = s;
         soft.props.softBevel = true;
-        row.push_back(Render(soft, kCaptionNormal, kPictureUp));
+        row.push_back(Render(soft, CaptionState::Normal, PictureMode::Up));
         ButtonState behind = s;
         behind.props.picturePosition = PicturePosition::PictureBehind;
         behind.props.pictureNormal = Disc(0xFF3060D0);
-        row.push_back(Render(behind, kCaptionNormal, kPictureUp));
+        row.push_back(Render(behind, CaptionState::Normal, PictureMode::Up));
         grid.rows.push_back(std::move(row));
     }
     return grid;
@@ -170,14 +198,19 @@ Grid PictureModes()
                          QStringLiteral("greyscale"),
                          QStringLiteral("hover: small PictureOver"),
                          QStringLiteral("hot highlight hover")};
+    // clang-format off
     const struct {
         const char* label;
         bool enabled;
-    } rows[] = {{"enabled", true}, {"disabled", false}};
+    } rows[] = {
+        {"enabled", true},
+        {"disabled", false},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         grid.rowLabels << QString::fromLatin1(r.label);
-        const int32_t captionState = r.enabled ? kCaptionNormal : kCaptionEmbossed;
-        const uint8_t mode = r.enabled ? kPictureUp : kPictureDisabled;
+        const CaptionState captionState = r.enabled ? CaptionState::Normal : CaptionState::Embossed;
+        const PictureMode mode = r.enabled ? PictureMode::Up : PictureMode::Disabled;
         ButtonState s = Classic(QStringLiteral("Go"), PicturePosition::PictureLeft);
         std::vector<Cell> row;
         row.push_back(Render(s, captionState, mode));
@@ -194,11 +227,11 @@ Grid PictureModes()
         ButtonState over = s;
         over.props.pictureOver = Picture::FromImage(Disc(0xFFD03030)->Image().copy(0, 0, 10, 10));
         over.hovering = true;
-        row.push_back(Render(over, r.enabled ? kCaptionHover : captionState, mode));
+        row.push_back(Render(over, r.enabled ? CaptionState::Hover : captionState, mode));
         ButtonState hot = s;
         hot.props.buttonType = ButtonType::HotHighlight;
         hot.hovering = true;
-        row.push_back(Render(hot, r.enabled ? kCaptionHover : kCaptionFlat, mode));
+        row.push_back(Render(hot, r.enabled ? CaptionState::Hover : CaptionState::Flat, mode));
         grid.rows.push_back(std::move(row));
     }
     return grid;

@@ -32,7 +32,7 @@ QImage RenderButton(ButtonType type, Look look)
     ButtonState& st = StyleButtonProbe::State(button);
     st.hovering = look == Look::Hover;
     st.hasFocus = look == Look::Focused;
-    StyleButtonProbe::Redraw(button, look == Look::Down ? 2 : 0, true);
+    StyleButtonProbe::Redraw(button, look == Look::Down ? LookState::Down : LookState::Up, true);
     QImage out = button.DrawingSurface().Image().copy();
     button.SetSite(nullptr);
     return out;
@@ -44,6 +44,7 @@ Grid RenderButtonLooks()
     const Look looks[] = {Look::Up, Look::Hover, Look::Focused, Look::Default, Look::Down, Look::Disabled};
     grid.columnLabels = {QStringLiteral("up"),      QStringLiteral("hover"), QStringLiteral("focused"),
                          QStringLiteral("default"), QStringLiteral("down"),  QStringLiteral("disabled")};
+    // clang-format off
     const struct {
         const char* label;
         ButtonType type;
@@ -63,6 +64,7 @@ Grid RenderButtonLooks()
         {"13 Oval", ButtonType::Oval},
         {"14 ShadedPanel", ButtonType::ShadedPanel},
     };
+    // clang-format on
     for (const auto& t : types) {
         grid.rowLabels << QString::fromLatin1(t.label);
         std::vector<Cell> row;

@@ -26,6 +26,7 @@ Grid RenderGroupFrames()
     Grid grid;
     grid.columnLabels = {QStringLiteral("enabled"), QStringLiteral("enabled, access key"), QStringLiteral("disabled"),
                          QStringLiteral("disabled, access key")};
+    // clang-format off
     const struct {
         const char* label;
         const char* style;
@@ -35,6 +36,7 @@ Grid RenderGroupFrames()
         {"classic flat", "windows", 0},
         {"themed (fusion)", "fusion", 1},
     };
+    // clang-format on
     for (const auto& look : looks) {
         StyleScope style(QString::fromLatin1(look.style));
         grid.rowLabels << QString::fromLatin1(look.label);

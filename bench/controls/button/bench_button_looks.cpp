@@ -42,7 +42,7 @@ void BM_StyleButtonRedraw(benchmark::State& state)
     button.SetPictureNormal(Picture::FromImage(test::SampleGlobe16(), PictureType::Icon));
     button.Refresh();
     for (auto _ : state) {
-        StyleButtonProbe::Redraw(button, 0, true);
+        StyleButtonProbe::Redraw(button, LookState::Up, true);
         benchmark::DoNotOptimize(button.DrawingSurface().Image().constBits());
     }
     button.SetSite(nullptr);

@@ -61,13 +61,15 @@ static void BM_DrawCaption(benchmark::State& state)
     const ButtonState s = Button(16);
     Surface surface(120, 40, 0xC0C0C0);
     surface.SetFont(Font());
-    const auto captionState = static_cast<int32_t>(state.range(0));
+    const auto captionState = static_cast<CaptionState>(state.range(0));
     for (auto _ : state) {
         DrawCaption(surface, s, s.layout, captionState);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_DrawCaption)->Arg(kCaptionNormal)->Arg(kCaptionEmbossed);
+BENCHMARK(BM_DrawCaption)
+    ->Arg(static_cast<int64_t>(CaptionState::Normal))
+    ->Arg(static_cast<int64_t>(CaptionState::Embossed));
 
 static void BM_ComposePicture(benchmark::State& state)
 {
@@ -92,7 +94,7 @@ static void BM_DrawPictureUpWithEffect(benchmark::State& state)
     const ButtonState s = Button(static_cast<int>(state.range(0)));
     Surface surface(120, 40, 0xC0C0C0);
     for (auto _ : state) {
-        DrawPicture(surface, s, kPictureUp, kCaptionNormal);
+        DrawPicture(surface, s, PictureMode::Up, CaptionState::Normal);
         benchmark::ClobberMemory();
     }
 }

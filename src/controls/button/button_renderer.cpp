@@ -16,7 +16,7 @@ CaptionLayout ButtonRenderer::CalcTextRects(const ButtonState& state, const QFon
     return quorvane::CalcTextRects(state, font);
 }
 
-int32_t ButtonRenderer::Paint(const PaintFrame& frame, Surface& surface) const
+CaptionState ButtonRenderer::Paint(const PaintFrame& frame, Surface& surface) const
 {
     return PaintFrameLook(frame, surface);
 }

@@ -25,7 +25,7 @@ public:
     // The look of frame.branch over the face the button has filled. Returns
     // the caption state of the last caption drawn, or
     // frame.state.layout.captionState when it draws none.
-    virtual int32_t Paint(const PaintFrame& frame, Surface& surface) const;
+    virtual CaptionState Paint(const PaintFrame& frame, Surface& surface) const;
 };
 
 }  // namespace quorvane

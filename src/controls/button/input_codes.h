@@ -1,6 +1,5 @@
 #pragma once
-// The mouse button numbers and painted states the button's input handling
-// works with.
+// The mouse button numbers the button's input handling works with.
 
 #include <cstdint>
 
@@ -9,8 +8,5 @@ namespace quorvane {
 constexpr int16_t kNoButton = 0;
 constexpr int16_t kLeftButton = 1;
 constexpr int16_t kRightButton = 2;
-
-constexpr uint8_t kLookUp = 0;
-constexpr uint8_t kLookDown = 2;
 
 }  // namespace quorvane

@@ -82,10 +82,10 @@ void StyleButton::Notify(const char* key)
         site_->PropertyChanged(QString::fromLatin1(key));
 }
 
-void StyleButton::Redraw(uint8_t state, bool force)
+void StyleButton::Redraw(LookState state, bool force)
 {
     if (st_.props.checkBoxBehaviour && st_.props.value)
-        state = 2;
+        state = LookState::Down;
     if (!force && st_.props.caption == st_.lastCaption && state == st_.lastState)
         return;
     if (st_.geom.clientHeight == 0 || !st_.drawEnabled)
@@ -116,9 +116,9 @@ void StyleButton::Redraw(uint8_t state, bool force)
         surface.FillRect(face, st_.colors.faceColor);
         if (!st_.props.enabled)
             PaintLook(LookBranch::Disabled);
-        else if (state == 0)
+        else if (state == LookState::Up)
             PaintLook(LookBranch::Up);
-        else if (state == 2)
+        else if (state == LookState::Down)
             PaintLook(LookBranch::Down);
     } catch (...) {
         putBack();
@@ -136,15 +136,11 @@ void StyleButton::PaintLook(LookBranch branch)
     CaptionLayout captionLayout = st_.layout;
     QFont captionFont = surface.Font();
     if (type == ButtonType::ShadedPanel && branch == LookBranch::Up && asDefault) {
-        // The default panel's caption is laid out and drawn bold through the
-        // FontBold writer, whose own repaint is refused while drawing is off.
-        const bool keptBold = FontBold();
-        st_.drawEnabled = false;
-        auto enable = qScopeGuard([&] { st_.drawEnabled = true; });
-        SetFontBold(true);
-        captionLayout = st_.layout;
-        captionFont = surface.Font();
-        SetFontBold(keptBold);
+        // The default panel's caption is laid out and drawn bold from a copy:
+        // the font object is shared with the saved settings, and a paint
+        // must not edit them.
+        captionFont.setBold(true);
+        captionLayout = renderer_->CalcTextRects(st_, captionFont);
     }
     // The pressed RoundedBevel takes its caption's effect colours from the
     // pressed face; nothing else of that look reads brightFaceColor, so it
@@ -245,14 +241,14 @@ void StyleButton::SetCaption(const QString& value)
     st_.props.caption = value;
     SetAccessKey();
     CalcTextRects();
-    Redraw(0, true);
+    Redraw(LookState::Up, true);
     Notify(key::kCaption);
 }
 
 void StyleButton::SetEnabled(bool value)
 {
     st_.props.enabled = value;
-    Redraw(0, true);
+    Redraw(LookState::Up, true);
     setEnabled(value);
     Notify(key::kEnabled);
 }
@@ -263,7 +259,7 @@ void StyleButton::SetFont(const FontRef& value)
         throw std::invalid_argument("Font: no font object given");
     UseFont(value);
     CalcTextRects();
-    Redraw(0, true);
+    Redraw(LookState::Up, true);
     Notify(key::kFont);
 }
 
@@ -271,7 +267,7 @@ void StyleButton::SetColorScheme(quorvane::ColorScheme value)
 {
     st_.props.colorScheme = value;
     SetColors();
-    Redraw(0, true);
+    Redraw(LookState::Up, true);
     Notify(key::kColorScheme);
 }
 
@@ -410,7 +406,7 @@ void StyleButton::SetValue(bool value)
 {
     st_.props.value = value;
     if (st_.props.checkBoxBehaviour)
-        Redraw(0, true);
+        Redraw(LookState::Up, true);
     Notify(key::kValue);
 }
 
@@ -472,7 +468,7 @@ void StyleButton::SetFontName(const QString& value)
 void StyleButton::RelayoutAndRepaint()
 {
     CalcTextRects();
-    Redraw(0, true);
+    Redraw(LookState::Up, true);
 }
 
 // --- Methods ----------------------------------------------------------------------

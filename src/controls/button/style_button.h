@@ -161,9 +161,10 @@ private:
     bool DisplayAsDefault() const;
     void SetColors();
 
-    // The one painting routine: state 0 up, 2 down; force repaints even when
-    // state and caption equal what was last painted.
-    void Redraw(uint8_t state, bool force);
+    // The one painting routine: up or down (an enabled button asked for a
+    // state outside the two gets its face filled only); force repaints even
+    // when state and caption equal what was last painted.
+    void Redraw(LookState state, bool force);
     void PaintLook(LookBranch branch);
     void CalcTextRects();
     void CalcPicSize();

@@ -38,7 +38,7 @@ public:
             s.checked = b->Value();
         } else {
             // What the button shows: held down by the mouse or the space bar.
-            s.pressed = b->CurrentState().lastState != 0;
+            s.pressed = b->CurrentState().lastState != LookState::Up;
         }
         return s;
     }

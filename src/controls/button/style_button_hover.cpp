@@ -21,11 +21,11 @@ void StyleButton::TrackHover(int16_t button)
     const bool over = IsMouseOver();
     if (button == kNoButton || button == kLeftButton) {
         if (!over) {
-            Redraw(kLookUp, false);
+            Redraw(LookState::Up, false);
         } else if (button == kNoButton && !st_.hovering) {
             awaitingMouseOut_ = true;
             st_.hovering = true;
-            Redraw(kLookUp, true);
+            Redraw(LookState::Up, true);
             QPointer<StyleButton> self(this);
             emit MouseOver();
             if (!self)
@@ -33,7 +33,7 @@ void StyleButton::TrackHover(int16_t button)
         } else if (button == kLeftButton) {
             // Down with the hover look while the held button is back over it.
             st_.hovering = true;
-            Redraw(kLookDown, false);
+            Redraw(LookState::Down, false);
             st_.hovering = false;
         }
     }
@@ -57,7 +57,7 @@ void StyleButton::EndHover()
 {
     awaitingMouseOut_ = false;
     st_.hovering = false;
-    Redraw(kLookUp, true);
+    Redraw(LookState::Up, true);
     emit MouseOut();
 }
 

@@ -110,7 +110,7 @@ void StyleButton::RaisePress(int16_t button, int16_t shift, float x, float y)
         return;
     st_.lastMouseButton = KeepByte(button, "MouseDown Button");
     if (button != kRightButton)
-        Redraw(kLookDown, false);
+        Redraw(LookState::Down, false);
 }
 
 void StyleButton::mousePressEvent(QMouseEvent* event)
@@ -170,7 +170,7 @@ void StyleButton::mouseReleaseEvent(QMouseEvent* event)
         if (!self)
             return;
         if (a.button != kRightButton)
-            Redraw(kLookUp, false);
+            Redraw(LookState::Up, false);
         if (click)
             MouseClick();
     });
@@ -198,7 +198,7 @@ void StyleButton::RaiseClick(bool force)
         st_.props.value = !st_.props.value;
         AnnounceChecked(this);
     }
-    Redraw(kLookUp, force);
+    Redraw(LookState::Up, force);
     // The host's handler may take long; the up look shows before it starts.
     repaint();
     QPointer<StyleButton> self(this);
@@ -240,7 +240,7 @@ void StyleButton::KeyDownAction(int16_t keyCode, int16_t shift)
         return;
     st_.lastKeyCode = KeepByte(keyCode, "KeyDown KeyCode");
     switch (keyCode) {
-    case kKeySpace: Redraw(kLookDown, false); break;
+    case kKeySpace: Redraw(LookState::Down, false); break;
     case kKeyLeft:
     case kKeyUp: MoveFocus(false); break;
     case kKeyRight:

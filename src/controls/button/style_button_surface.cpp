@@ -37,7 +37,7 @@ void StyleButton::HandleResize()
     CalcTextRects();
     SetOutline(OutlineFor(st_.props.buttonType, st_.geom.clientWidth, st_.geom.clientHeight));
     if (st_.geom.clientHeight != 0)
-        Redraw(0, true);
+        Redraw(LookState::Up, true);
 }
 
 void StyleButton::showEvent(QShowEvent* event)
@@ -63,7 +63,7 @@ void StyleButton::Show()
     }
     st_.drawEnabled = true;
     SetColors();
-    Redraw(0, true);
+    Redraw(LookState::Up, true);
 }
 
 bool StyleButton::CaptureBackdrop()

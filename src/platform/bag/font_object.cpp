@@ -1,5 +1,7 @@
 #include "platform/bag/font_object.h"
 
+#include "platform/surface/fonts.h"
+
 namespace quorvane {
 
 FontObject::FontObject(const QString& name, double points, bool bold, bool italic, bool underline)
@@ -78,7 +80,7 @@ void FontObject::Assign(const FontObject& other)
 
 QFont FontObject::ToQFont() const
 {
-    QFont font(InstalledFamilyFor(name_));
+    QFont font(MapFontFamily(name_));
     if (points_ > 0)
         font.setPointSizeF(points_);
     font.setBold(bold_);
@@ -94,15 +96,6 @@ bool FontObject::SameAs(const FontObject& other) const
 {
     return name_ == other.name_ && points_ == other.points_ && bold_ == other.bold_ && italic_ == other.italic_
         && underline_ == other.underline_;
-}
-
-QString InstalledFamilyFor(const QString& faceName)
-{
-    if (faceName.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Sans");
-    if (faceName.compare(QLatin1String("Verdana"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("DejaVu Sans");
-    return faceName;
 }
 
 }  // namespace quorvane

@@ -44,8 +44,8 @@ public:
     // Takes all five values from `other`; one Changed() when any differs.
     void Assign(const FontObject& other);
 
-    // The QFont to draw with. Classic face names map to installed ones
-    // ("MS Sans Serif" -> Liberation Sans, "Verdana" -> DejaVu Sans).
+    // The QFont to draw with: the face name mapped to an installed face by
+    // the surface's table (MapFontFamily).
     QFont ToQFont() const;
 
     // Same five values (sizes compared exactly).
@@ -61,8 +61,5 @@ private:
     bool italic_ = false;
     bool underline_ = false;
 };
-
-// The installed family drawn for a classic face name; other names pass through.
-QString InstalledFamilyFor(const QString& faceName);
 
 }  // namespace quorvane

@@ -12,11 +12,18 @@ struct TagName {
 };
 
 // NoPicture shares "pic" with Picture: the null value tells them apart.
+// clang-format off
 constexpr TagName kTags[] = {
-    {PropertyKind::Int16, "i16"},   {PropertyKind::Int32, "i32"},     {PropertyKind::Bool, "bool"},
-    {PropertyKind::Text, "str"},    {PropertyKind::Color, "color"},   {PropertyKind::Font, "font"},
-    {PropertyKind::Picture, "pic"}, {PropertyKind::NoPicture, "pic"},
+    {PropertyKind::Int16, "i16"},
+    {PropertyKind::Int32, "i32"},
+    {PropertyKind::Bool, "bool"},
+    {PropertyKind::Text, "str"},
+    {PropertyKind::Color, "color"},
+    {PropertyKind::Font, "font"},
+    {PropertyKind::Picture, "pic"},
+    {PropertyKind::NoPicture, "pic"},
 };
+// clang-format on
 
 }  // namespace
 

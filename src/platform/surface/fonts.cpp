@@ -4,14 +4,19 @@ namespace quorvane {
 
 QString MapFontFamily(const QString& family)
 {
+    // clang-format off
     static const struct {
         const char* from;
         const char* to;
     } kMap[] = {
-        {"MS Sans Serif", "Liberation Sans"},    {"Arial", "Liberation Sans"},
-        {"Tahoma", "Liberation Sans"},           {"Verdana", "DejaVu Sans"},
-        {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},
+        {"Verdana", "DejaVu Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
     };
+    // clang-format on
     const QString trimmed = family.trimmed();
     for (const auto& m : kMap) {
         if (trimmed.compare(QLatin1String(m.from), Qt::CaseInsensitive) == 0)

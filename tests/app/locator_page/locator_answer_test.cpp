@@ -38,6 +38,7 @@ protected:
 
 TEST_F(LocatorText, FirstRowThatFitsAnswers)
 {
+    // clang-format off
     const struct {
         const char* typed;
         Kind kind;
@@ -82,6 +83,7 @@ TEST_F(LocatorText, FirstRowThatFitsAnswers)
         {"",                    Kind::Other, "", "", ""},
         // clang-format on
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.typed);
         const LocatorAnswer answer = LocateText(QString::fromUtf8(t.typed), database);
@@ -117,6 +119,7 @@ TEST_F(LocatorText, DatabaseThatCannotAnswerIsToldInTheStrip)
 TEST_F(LocatorText, StripShowsTheAsBesideTheRange)
 {
     test::MakeDatabase(database, (test::SpecialRanges() + test::asRanges).c_str());
+    // clang-format off
     const struct {
         const char* typed;
         const char* strip;
@@ -132,6 +135,7 @@ TEST_F(LocatorText, StripShowsTheAsBesideTheRange)
         {"1.2.3.4:80",       "1.2.3.0 \u2013 1.2.3.255"},
         // clang-format on
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.typed);
         EXPECT_EQ(LocateText(QString::fromUtf8(t.typed), database).strip, QString::fromUtf8(t.strip));
@@ -144,6 +148,7 @@ TEST_F(LocatorText, FoundNameIsLocatedAsItsAddress)
 {
     test::MakeDatabase(database, (test::SpecialRanges() + test::asRanges).c_str());
     const auto v4 = [](const char* text) { return ParseAddress(text); };
+    // clang-format off
     const struct {
         const char* name;
         std::optional<IpAddress> address;
@@ -153,8 +158,7 @@ TEST_F(LocatorText, FoundNameIsLocatedAsItsAddress)
         const char* strip;
     } cases[] = {
         // clang-format off
-        {"host.test",    v4("1.2.3.4"),    "", "Testland", "TL",
-         "host.test \u2192 1.2.3.4 \u00b7 AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.255"},
+        {"host.test",    v4("1.2.3.4"),    "", "Testland", "TL", "host.test \u2192 1.2.3.4 \u00b7 AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.255"},
         {"intranet",     v4("10.1.2.3"),   "", "Private-Use", "", "intranet \u2192 10.1.2.3 \u00b7 10.0.0.0 \u2013 10.255.255.255"},
         {"six.test",     v4("2003::1"),    "", "Germany", "DE", "six.test \u2192 2003::1 \u00b7 2003:: \u2013 2003:1fff:ffff:ffff:ffff:ffff:ffff:ffff"},
         {"nowhere.test", v4("9.9.9.9"),    "", "", "", "nowhere.test \u2192 9.9.9.9"},
@@ -162,6 +166,7 @@ TEST_F(LocatorText, FoundNameIsLocatedAsItsAddress)
         {"gone.test",    std::nullopt, "", "", "", "No address found for gone.test"},
         // clang-format on
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         const LocatorAnswer answer =

@@ -29,11 +29,22 @@ struct FakeMap : MapMarkers {
 
 TEST(RoundHalfUp, HalvesGoUpAndOverflowThrows)
 {
+    // clang-format off
     const struct {
         double in;
         int out;
-    } cases[] = {{2.5, 3},         {2.4, 2},           {-2.5, -2}, {-2.6, -3},  {-0.5, 0},
-                 {32767.4, 32767}, {-32768.5, -32768}, {12.5, 13}, {-12.5, -12}};
+    } cases[] = {
+        {2.5, 3},
+        {2.4, 2},
+        {-2.5, -2},
+        {-2.6, -3},
+        {-0.5, 0},
+        {32767.4, 32767},
+        {-32768.5, -32768},
+        {12.5, 13},
+        {-12.5, -12},
+    };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(RoundHalfUp(c.in), c.out) << c.in;
     for (double bad :
@@ -46,6 +57,7 @@ TEST(TrackCoordinates, TypedTextsPlotAtTheirPixels)
 {
     const QLocale c(QLocale::C);
     const QLocale de(QLocale::German, QLocale::Germany);
+    // clang-format off
     const struct {
         const char* name;
         QString lat, lon;
@@ -84,6 +96,7 @@ TEST(TrackCoordinates, TypedTextsPlotAtTheirPixels)
         {"minus letter sign", "-45S", "-90W", c, 540, 90},
         {"10,000 characters", QString(10000, QLatin1Char('9')), QString(10000, QLatin1Char('x')), c, 360, 180},
     };
+    // clang-format on
     for (const auto& t : cases) {
         FakeMap map;
         EXPECT_EQ(TrackCoordinates(map, t.lat, t.lon, t.locale), QStringLiteral("%1,%2").arg(t.x).arg(t.y)) << t.name;
@@ -108,16 +121,26 @@ TEST(PlotCoordinates, ReturnsTheTextAndStoresThePixels)
 // offsets (x - 2, y - 4) can still fail after the lines have moved.
 TEST(PlotCoordinates, SixteenBitLimits)
 {
+    // clang-format off
     const struct {
         int16_t lon, lat;
         std::optional<int> x, y;  // the lines' place; none when the pixel overflows
         bool dotMoves;
     } cases[] = {
-        {16203, 0, 32766, 180, true},    {16204, 0, {}, {}, false},     {-16563, 0, -32766, 180, true},
-        {-16564, 0, -32768, 180, false}, {-16565, 0, {}, {}, false},    {0, 16472, 360, -32764, true},
-        {0, 16474, 360, -32768, false},  {0, 16475, {}, {}, false},     {0, -16293, 360, 32766, true},
-        {0, -16294, {}, {}, false},      {INT16_MIN, 0, {}, {}, false}, {0, INT16_MIN, {}, {}, false},
+        {16203, 0, 32766, 180, true},
+        {16204, 0, {}, {}, false},
+        {-16563, 0, -32766, 180, true},
+        {-16564, 0, -32768, 180, false},
+        {-16565, 0, {}, {}, false},
+        {0, 16472, 360, -32764, true},
+        {0, 16474, 360, -32768, false},
+        {0, 16475, {}, {}, false},
+        {0, -16293, 360, 32766, true},
+        {0, -16294, {}, {}, false},
+        {INT16_MIN, 0, {}, {}, false},
+        {0, INT16_MIN, {}, {}, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         FakeMap map;
         int16_t lon = c.lon, lat = c.lat;

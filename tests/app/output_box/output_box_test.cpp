@@ -29,6 +29,7 @@ TEST(OutputText, LinesFollowThePiecesWhereverTheyAreCut)
         QStringList pieces;
         QStringList lines;
     };
+    // clang-format off
     const Case cases[] = {
         {"nothing", {}, {""}},
         {"one unfinished line", {"abc"}, {"abc"}},
@@ -37,6 +38,7 @@ TEST(OutputText, LinesFollowThePiecesWhereverTheyAreCut)
         {"a line across three pieces", {"x", "y", "z\r\n"}, {"xyz", ""}},
         {"empty lines", {"\r\n\r\n", "", "q"}, {"", "", "q"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         OutputText text;
         QString whole;

@@ -31,14 +31,23 @@ QImage Load(const char* path)
 
 TEST(Pictures, EachHasItsSize)
 {
+    // clang-format off
     const struct {
         const char* path;
         int w, h;
     } cases[] = {
-        {kWorldMap, 721, 360},    {kBackground, 780, 590}, {kSplash, 502, 271},     {kGlobeAndSheet, 16, 16},
-        {kMagnifier, 16, 16},     {kArrowsApart, 16, 16},  {kNetworkNodes, 16, 16}, {kTreeBoxes, 16, 16},
-        {kMagnifierPlus, 16, 16}, {kPointingHand, 32, 32},
+        {kWorldMap, 721, 360},
+        {kBackground, 780, 590},
+        {kSplash, 502, 271},
+        {kGlobeAndSheet, 16, 16},
+        {kMagnifier, 16, 16},
+        {kArrowsApart, 16, 16},
+        {kNetworkNodes, 16, 16},
+        {kTreeBoxes, 16, 16},
+        {kMagnifierPlus, 16, 16},
+        {kPointingHand, 32, 32},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(QImage(QString::fromLatin1(c.path)).size(), QSize(c.w, c.h)) << c.path;
 }

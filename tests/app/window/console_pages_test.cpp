@@ -29,6 +29,7 @@ namespace {
 
 TEST(ConsoleCommands, TypedWordsAreQuotedOneByOne)
 {
+    // clang-format off
     const struct {
         ConsoleTool tool;
         const char* typed;
@@ -45,6 +46,7 @@ TEST(ConsoleCommands, TypedWordsAreQuotedOneByOne)
         {ConsoleTool::Trace, "127.0.0.1 -d", " tracert '127.0.0.1' '-d'"},
         {ConsoleTool::IpConfiguration, "ignored", "ipconfig /all"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(CommandText(c.tool, QString::fromUtf8(c.typed)), QString::fromUtf8(c.text)) << c.typed;
 }
@@ -112,6 +114,7 @@ protected:
 TEST_F(ConsolePages, InterpreterGetsTheQuotedText)
 {
     EnvScope comspec("ComSpec", RecordingInterpreter());
+    // clang-format off
     const struct {
         const char* typed;
         const char* text;
@@ -120,6 +123,7 @@ TEST_F(ConsolePages, InterpreterGetsTheQuotedText)
         {"127.0.0.1 -n 2", "ping '127.0.0.1' '-n' '2'"},
         {"a'b", "ping 'a'\\''b'"},
     };
+    // clang-format on
     for (const auto& t : cases) {
         c.txtCommand->setText(QString::fromUtf8(t.typed));
         form.PingClick();
@@ -143,6 +147,7 @@ TEST_F(ConsolePages, EnterRightAfterTypingOrPastingClicksThePagesButton)
     EnvScope comspec("ComSpec", RecordingInterpreter());
     ShowActive();
     int mouseEvents = 0;
+    // clang-format off
     for (StyleButton* button : {c.cmdExecute, c.styleButton3}) {
         QObject::connect(button, &StyleButton::MouseDown, [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
         QObject::connect(button, &StyleButton::MouseUp, [&](int16_t&, int16_t&, float&, float&) { ++mouseEvents; });
@@ -163,6 +168,7 @@ TEST_F(ConsolePages, EnterRightAfterTypingOrPastingClicksThePagesButton)
         {"typed on the Trace page", c.Label5, c.Text6, false, "127.0.0.3", " tracert '127.0.0.3'"},
         {"pasted on the Trace page", c.Label5, c.Text6, true, "127.0.0.4 -d", " tracert '127.0.0.4' '-d'"},
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         QTest::mouseClick(t.hotArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -190,10 +196,15 @@ TEST_F(ConsolePages, ButtonsOfTheEmptyBoxesGoOffAtStart)
 {
     EnvScope comspec("ComSpec", RecordingInterpreter());
     ShowActive();
+    // clang-format off
     const struct {
         QWidget* hotArea;
         StyleButton* button;
-    } cases[] = {{c.Label4, c.cmdExecute}, {c.Label5, c.styleButton3}};
+    } cases[] = {
+        {c.Label4, c.cmdExecute},
+        {c.Label5, c.styleButton3},
+    };
+    // clang-format on
     for (const auto& t : cases) {
         QTest::mouseClick(t.hotArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         // QTRY_ macros report to QTest, not to GoogleTest: wait, then check.
@@ -289,6 +300,7 @@ TEST_F(ConsolePages, EachBoxAfterTwoClickedRunsOnEachPage)
     ShowActive();
     const QString ip = QStringLiteral("ipconfig\r\n"), trace = QStringLiteral("tracert\r\n"),
                   ping = QStringLiteral("ping\r\n");
+    // clang-format off
     const struct {
         const char* name;
         QWidget* hotArea;
@@ -301,6 +313,7 @@ TEST_F(ConsolePages, EachBoxAfterTwoClickedRunsOnEachPage)
         {"Trace", c.Label5, c.Text6, c.styleButton3, trace + trace, trace, trace},
         {"Ping", c.Label4, c.txtCommand, c.cmdExecute, ping + ping, ping, ping},
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         QTest::mouseClick(t.hotArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -344,6 +357,7 @@ TEST_F(ConsolePages, EscStopsARunOnTheTraceAndPingPagesOnly)
 {
     EnvScope comspec("ComSpec", "/bin/sh");
     ShowActive();
+    // clang-format off
     const struct {
         const char* name;
         QWidget* firstPage;  // Esc there must not stop the run
@@ -352,6 +366,7 @@ TEST_F(ConsolePages, EscStopsARunOnTheTraceAndPingPagesOnly)
         {"Esc on the GPS page, then on the Trace page", c.Label10, c.Label5},
         {"Esc on the IP Configuration page, then on the Ping page", c.Label3, c.Label4},
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         int replies = 0;

@@ -56,6 +56,7 @@ TEST(Focus, AClickOnWhatCannotTakeTheFocusLeavesItInTheBox)
     const Form1Controls& c = form.Controls();
     ASSERT_NO_FATAL_FAILURE(ShowActive(form));
     const auto inWindow = [&](QWidget* w, int x, int y) { return w->mapTo(&form, QPoint(x, y)); };
+    // clang-format off
     const struct {
         const char* name;
         QWidget* hotArea;  // shows the page first
@@ -71,6 +72,7 @@ TEST(Focus, AClickOnWhatCannotTakeTheFocusLeavesItInTheBox)
         {"a label of the GPS page", c.Label10, c.Text2, inWindow(c.Label7, 5, 5)},
         {"the locator's result label", c.Label3, c.Text3, inWindow(c.Label16, 5, 5)},
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         QTest::mouseClick(t.hotArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -93,6 +95,7 @@ TEST(Keyboard, EnterInEachBoxClicksItsPagesButton)
     Form1 form;
     const Form1Controls& c = form.Controls();
     ASSERT_NO_FATAL_FAILURE(ShowActive(form));
+    // clang-format off
     const struct {
         const char* name;
         QWidget* hotArea;
@@ -105,6 +108,7 @@ TEST(Keyboard, EnterInEachBoxClicksItsPagesButton)
         {"address to trace", c.Label5, c.Text6, c.styleButton3},
         {"address to ping", c.Label4, c.txtCommand, c.cmdExecute},
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         QTest::mouseClick(t.hotArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));

@@ -37,6 +37,7 @@ TEST(Form1Layout, ControlsAtTheirPixels)
 {
     Form1 form;
     const Form1Controls& c = form.Controls();
+    // clang-format off
     const struct {
         const char* name;
         QWidget* w;
@@ -75,6 +76,7 @@ TEST(Form1Layout, ControlsAtTheirPixels)
         {"txtOutput", c.txtOutput, {8, 72, 721, 345}},
         {"cmdExecute", c.cmdExecute, {8, 424, 721, 25}},
     };
+    // clang-format on
     for (const auto& t : cases) {
         // The hot areas lie in their page-tab list: where they are in the window counts.
         const bool hotArea = qobject_cast<PageTabList*>(t.w->parentWidget());
@@ -122,6 +124,7 @@ TEST(Form1Layout, ButtonsAndFramesCarryTheirDesignSettings)
     EXPECT_EQ(c.GroupBox3->Caption(), QStringLiteral("Trace An Address"));
     EXPECT_EQ(c.GroupBox2->Caption(), QStringLiteral("Ping An Address"));
     EXPECT_EQ(c.GroupBox5->Caption(), QStringLiteral("IP Address Tracking"));
+    // clang-format off
     for (GroupBox* frame : {c.GroupBox2, c.GroupBox3, c.GroupBox4, c.GroupBox5, c.GroupBox6}) {
         EXPECT_EQ(frame->BackColor(), 0x00FFFFFFu);
         EXPECT_EQ(frame->Font()->Name(), QStringLiteral("MS Sans Serif"));
@@ -138,6 +141,7 @@ TEST(Form1Layout, ButtonsAndFramesCarryTheirDesignSettings)
         {c.styleButton4, "Locate This IP Address", true},
         {c.cmdExecute, "Ping This Address", false},
     };
+    // clang-format on
     for (const auto& t : buttons) {
         EXPECT_EQ(t.b->Caption(), QString::fromLatin1(t.caption));
         EXPECT_EQ(t.b->FontBold(), t.bold) << t.caption;
@@ -157,12 +161,20 @@ TEST(Form1Layout, FormDataRoundTrip)
     const FormData data = Form1Data();
     Form1 form(data);
     const Form1Controls& c = form.Controls();
+    // clang-format off
     const std::pair<const char*, QWidget*> controls[] = {
-        {"GroupBox2", c.GroupBox2},       {"GroupBox3", c.GroupBox3},       {"GroupBox4", c.GroupBox4},
-        {"GroupBox5", c.GroupBox5},       {"GroupBox6", c.GroupBox6},       {"styleButton1", c.styleButton1},
-        {"styleButton2", c.styleButton2}, {"styleButton3", c.styleButton3}, {"styleButton4", c.styleButton4},
+        {"GroupBox2", c.GroupBox2},
+        {"GroupBox3", c.GroupBox3},
+        {"GroupBox4", c.GroupBox4},
+        {"GroupBox5", c.GroupBox5},
+        {"GroupBox6", c.GroupBox6},
+        {"styleButton1", c.styleButton1},
+        {"styleButton2", c.styleButton2},
+        {"styleButton3", c.styleButton3},
+        {"styleButton4", c.styleButton4},
         {"cmdExecute", c.cmdExecute},
     };
+    // clang-format on
     for (const auto& [name, widget] : controls) {
         const PropertyBag* loaded = data.Find(QString::fromLatin1(name));
         ASSERT_TRUE(loaded) << name;

@@ -46,6 +46,7 @@ TEST(Form1Locator, TypedTextOnTheRealDatabase)
     const Form1Controls& c = form.Controls();
     ASSERT_NO_FATAL_FAILURE(quorvane::test::ShowActive(form));
     quorvane::test::Click(c.Label3);
+    // clang-format off
     const struct {
         const char* typed;
         const char* country;
@@ -61,6 +62,7 @@ TEST(Form1Locator, TypedTextOnTheRealDatabase)
         {"127.0.0.1:80", "", "", "", false},
         // clang-format on
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.typed);
         quorvane::test::TypeInto(c.Text3, QString::fromUtf8(t.typed));

@@ -38,11 +38,17 @@ TEST(OutputMenus, EachBoxSavesItsWholeText)
     const Form1Controls& c = form.Controls();
     // The GPS page in front: all three boxes hidden, so none has put its text on the screen.
     form.ShowPage(Page::Gps);
+    // clang-format off
     const struct {
         OutputBox* box;
         const char* name;
         bool offersRoute;
-    } cases[] = {{c.Text5, "Text5", false}, {c.Text7, "Text7", true}, {c.txtOutput, "txtOutput", false}};
+    } cases[] = {
+        {c.Text5, "Text5", false},
+        {c.Text7, "Text7", true},
+        {c.txtOutput, "txtOutput", false},
+    };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         t.box->Append(QStringLiteral("Reply from 127.0.0.1\r\n%1\r\n").arg(QString::fromLatin1(t.name)));

@@ -149,6 +149,7 @@ protected:
 
 TEST_F(RouteInTheWindow, FinishedTraceShowsOnTheGpsPage)
 {
+    // clang-format off
     const struct {
         const char* name;
         QString output;
@@ -157,6 +158,7 @@ TEST_F(RouteInTheWindow, FinishedTraceShowsOnTheGpsPage)
         {"IPv4 with names", test::kTraceV4, {"DE", "NL", "GB", "US", "JP"}},
         {"IPv6, bare addresses", test::kTraceV6, {"DE", "JP"}},
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         Prints(t.output);

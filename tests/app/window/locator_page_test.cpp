@@ -80,6 +80,7 @@ protected:
 // button and through Enter.
 TEST_F(LocatorPage, EachRowReachesTheBoxes)
 {
+    // clang-format off
     const struct {
         const char* typed;
         const char* country;
@@ -97,6 +98,7 @@ TEST_F(LocatorPage, EachRowReachesTheBoxes)
         {"",               "", "", ""},
         // clang-format on
     };
+    // clang-format on
     for (Press press : {Press::Button, Press::Enter}) {
         for (const auto& t : cases) {
             SCOPED_TRACE(t.typed);
@@ -214,6 +216,7 @@ TEST_F(LocatorPage, NameIsLookedUpWhileTheWindowGoesOn)
 // for an address; the late answer, when it comes, changes nothing.
 TEST_F(LocatorPage, NewClickReplacesTheLookupUnderWay)
 {
+    // clang-format off
     const struct {
         const char* next;
         const char* strip;
@@ -223,6 +226,7 @@ TEST_F(LocatorPage, NewClickReplacesTheLookupUnderWay)
         {"quick.example", "quick.example \u2192 1.2.3.4 \u00b7 1.2.3.0 \u2013 1.2.3.255"},
         {"nowhere.example", "No address found for nowhere.example (Name or service not known)"},
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.next);
         gate = std::make_shared<test::Gate>();

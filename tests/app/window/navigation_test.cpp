@@ -38,13 +38,21 @@ TEST(Navigation, HotAreaEdgesShowTheirPages)
 {
     Form1 form;
     const Form1Controls& c = form.Controls();
+    // clang-format off
     const struct {
         int x;
         GroupBox* page;
     } cases[] = {
-        {368, c.GroupBox4}, {488, c.GroupBox4}, {496, c.GroupBox6}, {599, c.GroupBox6},
-        {600, c.GroupBox3}, {688, c.GroupBox3}, {696, c.GroupBox2}, {776, c.GroupBox2},
+        {368, c.GroupBox4},
+        {488, c.GroupBox4},
+        {496, c.GroupBox6},
+        {599, c.GroupBox6},
+        {600, c.GroupBox3},
+        {688, c.GroupBox3},
+        {696, c.GroupBox2},
+        {776, c.GroupBox2},
     };
+    // clang-format on
     for (const auto& t : cases) {
         for (int y : {16, 72}) {
             form.ShowPage(Page::Gps);
@@ -141,6 +149,7 @@ TEST(Navigation, CtrlDigitsShowThePages)
     Form1 form;
     const Form1Controls& c = form.Controls();
     ASSERT_NO_FATAL_FAILURE(ShowActive(form));
+    // clang-format off
     const struct {
         Qt::Key key;
         GroupBox* page;
@@ -151,6 +160,7 @@ TEST(Navigation, CtrlDigitsShowThePages)
         {Qt::Key_4, c.GroupBox2, c.Text6},
         {Qt::Key_1, c.GroupBox4, c.txtCommand},
     };
+    // clang-format on
     form.ShowPage(Page::Gps);
     for (const auto& t : cases) {
         t.focusBefore->setFocus();
@@ -171,6 +181,7 @@ TEST(Navigation, HotAreasAndLinksForScreenReaders)
 {
     Form1 form;
     const Form1Controls& c = form.Controls();
+    // clang-format off
     const struct {
         QWidget* widget;
         QAccessible::Role role;
@@ -185,6 +196,7 @@ TEST(Navigation, HotAreasAndLinksForScreenReaders)
         {c.Label18, QAccessible::Link, "Go To Quorvane Trace An IP Address", "", c.GroupBox3},
         {c.Label17, QAccessible::Link, "Go To Quorvane GPS Tracking System", "", c.GroupBox4},
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t.widget);

@@ -49,17 +49,17 @@ TEST_F(ScreenReader, EveryControlOfEachPageHasAName)
 {
     EXPECT_EQ(Window()->role(), QAccessible::Window);
     EXPECT_EQ(Window()->text(QAccessible::Name), QStringLiteral("Quorvane"));
+    // clang-format off
     const struct {
         QWidget* hotArea;
         QStringList names;
     } pages[] = {
         {c.Label10, {"World Map", "Latitude:", "Longitude:", "Track Co-Ordinates With GPS"}},
-        {c.Label3,
-         {"IP Settings", "Detect My System IP Settings", "IP Address:", "Locate This IP Address",
-          "Country:", "Country Code"}},
+        {c.Label3, {"IP Settings", "Detect My System IP Settings", "IP Address:", "Locate This IP Address", "Country:", "Country Code"}},
         {c.Label5, {"Address To Trace:", "Trace Output", "Trace This Address"}},
         {c.Label4, {"Address To Ping:", "Ping Output", "Ping This Address"}},
     };
+    // clang-format on
     for (const auto& page : pages) {
         SCOPED_TRACE(page.names.front().toStdString());
         test::Click(page.hotArea);
@@ -72,10 +72,16 @@ TEST_F(ScreenReader, EveryControlOfEachPageHasAName)
 // The name of each entry box is its label's, and the label says so.
 TEST_F(ScreenReader, EachEntryBoxIsLabelledByTheLabelBeforeIt)
 {
+    // clang-format off
     const std::pair<QLineEdit*, QLabel*> boxes[] = {
-        {c.Text1, c.Label6},  {c.Text2, c.Label9},      {c.Text3, c.Label13},
-        {c.Text4, c.Label14}, {c.Text6, c.Label1Trace}, {c.txtCommand, c.Label1Ping},
+        {c.Text1, c.Label6},
+        {c.Text2, c.Label9},
+        {c.Text3, c.Label13},
+        {c.Text4, c.Label14},
+        {c.Text6, c.Label1Trace},
+        {c.txtCommand, c.Label1Ping},
     };
+    // clang-format on
     for (const auto& [box, label] : boxes) {
         SCOPED_TRACE(label->text().toStdString());
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
@@ -100,6 +106,7 @@ TEST_F(ScreenReader, PageTabsAreOneListInTheBandsOrderWithTheFrontPageSelected)
     QAccessibleInterface* list = Window()->child(0);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    // clang-format off
     const struct {
         QWidget* area;
         const char* name;
@@ -110,6 +117,7 @@ TEST_F(ScreenReader, PageTabsAreOneListInTheBandsOrderWithTheFrontPageSelected)
         {c.Label5, "Trace Address", "Trace Address (Ctrl+3)"},
         {c.Label4, "Ping Address", "Ping Address (Ctrl+4)"},
     };
+    // clang-format on
     ASSERT_EQ(list->childCount(), 4);
     for (int i = 0; i < 4; ++i) {
         QAccessibleInterface* tab = list->child(i);
@@ -154,6 +162,7 @@ TEST_F(ScreenReader, TheMapIsAnImageThatSaysWhatIsPlotted)
     EXPECT_EQ(map->role(), QAccessible::Graphic);
     EXPECT_EQ(map->text(QAccessible::Name), QStringLiteral("World Map"));
     EXPECT_EQ(map->text(QAccessible::Description), QStringLiteral("Crosshair at latitude 0\u00b0, longitude 0\u00b0."));
+    // clang-format off
     const struct {
         const char* latitude;
         const char* longitude;
@@ -163,6 +172,7 @@ TEST_F(ScreenReader, TheMapIsAnImageThatSaysWhatIsPlotted)
         {"-13", "180", "Crosshair at latitude 13\u00b0 S, longitude 180\u00b0 E."},
         {"90S", "180W", "Crosshair at latitude 90\u00b0 S, longitude 180\u00b0 W."},  // the edge pixels
     };
+    // clang-format on
     for (const auto& p : plots) {
         test::TypeInto(c.Text1, QString::fromLatin1(p.latitude));
         test::TypeInto(c.Text2, QString::fromLatin1(p.longitude));

@@ -6,13 +6,27 @@ using namespace quorvane;
 
 TEST(AccessKeyOf, Captions)
 {
+    // clang-format off
     struct Row {
         const char* caption;
         char key;  // 0: none
     } rows[] = {
-        {"Save &As", 'a'}, {"&", 0},   {"x&", 0},     {"", 0},      {"R&&D &Tools", 't'}, {"R&&D", 0}, {"&&&x", 'x'},
-        {"&&a&&b&c", 0},   {"&&&", 0}, {"No key", 0}, {"&OK", 'o'}, {"a&&&&b", 0},        {"&&x&", 0}, {"&1st", '1'},
+        {"Save &As", 'a'},
+        {"&", 0},
+        {"x&", 0},
+        {"", 0},
+        {"R&&D &Tools", 't'},
+        {"R&&D", 0},
+        {"&&&x", 'x'},
+        {"&&a&&b&c", 0},
+        {"&&&", 0},
+        {"No key", 0},
+        {"&OK", 'o'},
+        {"a&&&&b", 0},
+        {"&&x&", 0},
+        {"&1st", '1'},
     };
+    // clang-format on
     for (const auto& r : rows) {
         const auto key = AccessKeyOf(QString::fromUtf8(r.caption));
         if (r.key == 0)

@@ -50,7 +50,7 @@ struct Button {
     }
     ~Button() { b.SetSite(nullptr); }
     ButtonState& St() { return StyleButtonProbe::State(b); }
-    QImage Paint(uint8_t state)
+    QImage Paint(LookState state)
     {
         StyleButtonProbe::Redraw(b, state, true);
         return b.DrawingSurface().Image().copy();
@@ -61,12 +61,13 @@ struct Button {
 };
 
 struct Change {
-    Change(const char* n, std::function<void(Button&)> a, uint8_t s = 0, std::optional<QPalette> p = std::nullopt)
+    Change(const char* n, std::function<void(Button&)> a, LookState s = LookState::Up,
+           std::optional<QPalette> p = std::nullopt)
         : name(n), apply(std::move(a)), state(s), palette(std::move(p))
     {}
     const char* name;
     std::function<void(Button&)> apply;
-    uint8_t state;
+    LookState state;
     std::optional<QPalette> palette;  // the desktop's colours change
 };
 
@@ -103,11 +104,11 @@ const Change kChanges[] = {
     {"picture behind", [](Button& t) { t.b.SetPicturePosition(PicturePosition::PictureBehind); }},
     {"hover", [](Button& t) { t.St().hovering = true; }},
     {"focus", [](Button& t) { t.St().hasFocus = true; }},
-    {"down", [](Button&) {}, 2},
+    {"down", [](Button&) {}, LookState::Down},
     {"disabled", [](Button& t) { t.b.SetEnabled(false); }},
     // The blend mixes the kept picture with the face below at each draw.
     {"blending look", [](Button& t) { t.b.SetButtonType(ButtonType::HotHighlight); }},
-    {"system colours", [](Button& t) { t.b.Refresh(); }, 0, OtherPalette()},
+    {"system colours", [](Button& t) { t.b.Refresh(); }, LookState::Up, OtherPalette()},
 };
 
 void PrintTo(const Change& change, std::ostream* os)
@@ -123,8 +124,8 @@ TEST_P(KeptPaint, MatchesANewButtonAfterTheChange)
     PaletteScope palette(TestPalette());
     Button kept(ButtonType::RoundedGradient);
     const QImage first = kept.b.DrawingSurface().Image().copy();  // Refresh painted it
-    EXPECT_TRUE(kept.Paint(0) == first);
-    EXPECT_TRUE(kept.Paint(0) == first) << "repeated paints from what was kept";
+    EXPECT_TRUE(kept.Paint(LookState::Up) == first);
+    EXPECT_TRUE(kept.Paint(LookState::Up) == first) << "repeated paints from what was kept";
 
     std::optional<PaletteScope> desktop;
     if (change.palette)

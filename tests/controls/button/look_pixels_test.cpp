@@ -57,7 +57,7 @@ struct Rig {
     }
     ButtonState& St() { return StyleButtonProbe::State(*button); }
     const Surface& Out() const { return button->DrawingSurface(); }
-    void Paint(uint8_t state) { StyleButtonProbe::Redraw(*button, state, true); }
+    void Paint(LookState state) { StyleButtonProbe::Redraw(*button, state, true); }
     ColorValue At(int x, int y) const { return Out().GetPixel(x, y); }
 
     // The ink of `colour`: its bounding box over the whole button.
@@ -86,7 +86,7 @@ enum Flags : unsigned { kHover = 1, kFocus = 2, kDisabled = 4 };
 struct MainRow {
     const char* name;
     unsigned flags;
-    uint8_t state;
+    LookState state;
     ColorValue ink;  // the caption's main colour
     int inkShift;  // 1 when the caption moves right and down
     ColorValue pictureAt5;  // picture pixel (5, 5) of its own
@@ -95,57 +95,35 @@ struct MainRow {
 };
 
 // The main window's buttons, 120 x 25: RoundedGradient, SystemColors.
+// clang-format off
 const MainRow kMainRows[] = {
-    {"up",
-     0,
-     0,
-     kText,
-     0,
-     kRed,
-     0,
+    {"up", 0, LookState::Up, kText, 0, kRed, 0,
      {{"outline", 0, 12, 0x733C00},
       {"corner", 1, 1, 0x7B4D10},
       {"bottom shadow", 60, 23, 0x96B4C8},
       {"top light", 60, 1, 0xD8F4FF},
       {"row 12", 110, 12, 0xBCD8EC}}},
-    {"hover",
-     kHover,
-     0,
-     kText,
-     0,
-     kRed,
-     0,
-     {{"orange frame", 1, 12, 0x31B2FF}, {"orange bottom", 60, 23, 0x0096E7}, {"row 12", 110, 12, 0xBCD8EC}}},
-    {"down",
-     0,
-     2,
-     kText,
-     1,
-     kRed,
-     1,
+    {"hover", kHover, LookState::Up, kText, 0, kRed, 0,
+     {{"orange frame", 1, 12, 0x31B2FF},
+      {"orange bottom", 60, 23, 0x0096E7},
+      {"row 12", 110, 12, 0xBCD8EC}}},
+    {"down", 0, LookState::Down, kText, 1, kRed, 1,
      {{"outline", 0, 12, 0x733C00},
       {"top shadow", 60, 1, 0x8CA4B8},
       {"bottom light", 60, 23, 0xB4D4E8},
       {"row 12", 110, 12, 0x9CB7CB}}},
-    {"focused",
-     kFocus,
-     0,
-     kText,
-     0,
-     kRed,
-     0,
-     {{"blue frame", 1, 12, 0xE7AE8C}, {"blue bottom", 60, 23, 0xEF826B}, {"blue top", 60, 1, 0xFFE7CE}}},
+    {"focused", kFocus, LookState::Up, kText, 0, kRed, 0,
+     {{"blue frame", 1, 12, 0xE7AE8C},
+      {"blue bottom", 60, 23, 0xEF826B},
+      {"blue top", 60, 1, 0xFFE7CE}}},
     // Caption 5: SB(bright, -104) = 0x5C7C90; the picture in greyscale,
     // red 255 * 0.3 = 76.5 rounds to 76.
-    {"disabled",
-     kDisabled | kHover,
-     0,
-     0x5C7C90,
-     0,
-     0x4C4C4C,
-     1,
-     {{"grey outline", 0, 12, 0x7190A4}, {"grey corner", 1, 1, 0x7D9CB0}, {"grey face", 110, 12, 0xAFCCE0}}},
+    {"disabled", kDisabled | kHover, LookState::Up, 0x5C7C90, 0, 0x4C4C4C, 1,
+     {{"grey outline", 0, 12, 0x7190A4},
+      {"grey corner", 1, 1, 0x7D9CB0},
+      {"grey face", 110, 12, 0xAFCCE0}}},
 };
+// clang-format on
 
 class MainWindowButton : public ::testing::TestWithParam<MainRow> {};
 
@@ -214,8 +192,9 @@ TEST_P(MainWindowButton, LookCaptionUnderlineAndPicture)
 INSTANTIATE_TEST_SUITE_P(RoundedGradientSystemColors, MainWindowButton, ::testing::ValuesIn(kMainRows),
                          [](const auto& rowInfo) { return RowName(rowInfo.param.name); });
 
-// The default ShadedPanel lays its caption out bold for the caption alone:
-// the picture keeps the regular layout, FontBold and drawing come back.
+// The default ShadedPanel lays its caption out bold for the caption alone,
+// from a copy of the font: the picture keeps the regular layout, and the
+// saved font object is left alone.
 TEST(ShadedPanelDefault, BoldCaptionRegularPictureEverythingRestored)
 {
     for (PicturePosition pos : {PicturePosition::PictureLeft, PicturePosition::PictureBehind}) {
@@ -224,8 +203,11 @@ TEST(ShadedPanelDefault, BoldCaptionRegularPictureEverythingRestored)
         rig.button->SetPicturePosition(pos);
         rig.site.SetDisplayAsDefault(true);
         const CaptionLayout regular = rig.St().layout;
-        rig.Paint(0);
+        int fontChanges = 0;
+        QObject::connect(rig.button->Font().get(), &FontObject::Changed, [&] { ++fontChanges; });
+        rig.Paint(LookState::Up);
 
+        EXPECT_EQ(fontChanges, 0) << "the saved font is not touched";
         EXPECT_FALSE(rig.button->FontBold());
         EXPECT_TRUE(rig.St().drawEnabled);
         EXPECT_EQ(rig.St().layout, regular);
@@ -263,9 +245,9 @@ TEST(ShadedPanelDefault, BoldCaptionRegularPictureEverythingRestored)
 TEST(RoundedBevelPressed, LightCaptionMovedOnTheDarkFace)
 {
     Rig rig(ButtonType::RoundedBevel, 120, 25);
-    rig.Paint(0);
+    rig.Paint(LookState::Up);
     const Rect up = rig.Ink(kText);
-    rig.Paint(2);
+    rig.Paint(LookState::Down);
     const Rect down = rig.Ink(kLight);
     EXPECT_EQ(down.left, up.left + 1);
     EXPECT_EQ(down.top, up.top + 1);
@@ -294,7 +276,7 @@ TEST(TransparentLook, CapturedBackdropUnderTheCaption)
     parent.resize(200, 60);
     Rig rig(ButtonType::Transparent, 120, 25, &parent);
     parent.show();  // the first show as Transparent captures
-    rig.Paint(0);
+    rig.Paint(LookState::Up);
     // A corner pixel shows the parent's pixel behind it.
     EXPECT_EQ(Hex(rig.At(1, 1)), Hex(Rgb(31, 11, 0x40)));
     EXPECT_EQ(Hex(rig.At(118, 23)), Hex(Rgb(148, 33, 0x40)));

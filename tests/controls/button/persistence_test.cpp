@@ -188,6 +188,7 @@ TEST(ButtonPersistence, DesignDataInLowerCaseWithOtherNumericKinds)
 
 TEST(ButtonPersistence, BadEntriesNameTheirKey)
 {
+    // clang-format off
     struct Row {
         const char* key;
         PropertyValue value;
@@ -200,6 +201,7 @@ TEST(ButtonPersistence, BadEntriesNameTheirKey)
         {"PICN", PropertyValue::Text(QStringLiteral("a.png"))},
         {"VALUE", PropertyValue::Font(FontObject::Make(QStringLiteral("x"), 8))},
     };
+    // clang-format on
     for (const auto& r : rows) {
         PropertyBag bag;
         bag.SetSourceFile(QStringLiteral("form.json"));

@@ -28,7 +28,7 @@ struct RenderLog {
 
 class RecordingRenderer : public ButtonRenderer {
 public:
-    explicit RecordingRenderer(std::shared_ptr<RenderLog> log, int32_t captionStateToReturn = 0)
+    explicit RecordingRenderer(std::shared_ptr<RenderLog> log, CaptionState captionStateToReturn = CaptionState::Normal)
         : log_(std::move(log)), captionState_(captionStateToReturn)
     {}
 
@@ -45,7 +45,7 @@ public:
         out.captionWidth = font.bold() ? 1 : 0;
         return out;
     }
-    int32_t Paint(const PaintFrame& frame, Surface&) const override
+    CaptionState Paint(const PaintFrame& frame, Surface&) const override
     {
         static const char* const names[] = {"up", "down", "disabled"};
         log_->calls << QStringLiteral("Paint(%1)").arg(QLatin1String(names[static_cast<int>(frame.branch)]));
@@ -58,7 +58,7 @@ public:
 
 private:
     std::shared_ptr<RenderLog> log_;
-    int32_t captionState_;
+    CaptionState captionState_;
 };
 
 }  // namespace quorvane

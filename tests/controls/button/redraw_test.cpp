@@ -17,7 +17,7 @@ struct Rig {
     explicit Rig(std::unique_ptr<ButtonRenderer> renderer = nullptr)
     {
         button = std::make_unique<StyleButton>(
-            nullptr, renderer ? std::move(renderer) : std::make_unique<RecordingRenderer>(log, 5));
+            nullptr, renderer ? std::move(renderer) : std::make_unique<RecordingRenderer>(log, CaptionState::Gradient));
         button->SetSite(&site);
         QObject::connect(&site, &ControlSite::PropertyChangedNotice,
                          [l = log](const QString& key) { l->calls << QStringLiteral("notify ") + key; });
@@ -44,7 +44,7 @@ struct Rig {
 class FailingRenderer : public ButtonRenderer {
 public:
     explicit FailingRenderer(std::shared_ptr<bool> fail) : fail_(std::move(fail)) {}
-    int32_t Paint(const PaintFrame& frame, Surface& surface) const override
+    CaptionState Paint(const PaintFrame& frame, Surface& surface) const override
     {
         if (*fail_)
             throw std::runtime_error("look failed");
@@ -61,16 +61,16 @@ TEST(StyleButtonRedraw, RefusedAtHeightZeroOrWhileHeldBeforeAnyLook)
 {
     for (const char* why : {"height 0", "held"}) {
         Rig rig;
-        rig.St().lastState = 0;
+        rig.St().lastState = LookState::Up;
         rig.St().lastCaption = QStringLiteral("old");
         const ColorValue before = rig.button->DrawingSurface().GetPixel(50, 15);
         if (QString::fromLatin1(why) == QStringLiteral("held"))
             rig.button->DisableRefresh();
         else
             rig.St().geom.clientHeight = 0;
-        StyleButtonProbe::Redraw(*rig.button, 2, true);
+        StyleButtonProbe::Redraw(*rig.button, LookState::Down, true);
         EXPECT_TRUE(rig.log->calls.isEmpty()) << why;
-        EXPECT_EQ(rig.St().lastState, 0) << why;
+        EXPECT_EQ(rig.St().lastState, LookState::Up) << why;
         EXPECT_EQ(rig.St().lastCaption, QStringLiteral("old")) << why;
         EXPECT_EQ(rig.button->DrawingSurface().GetPixel(50, 15), before) << why;
     }
@@ -80,13 +80,15 @@ TEST(StyleButtonRedraw, UnforcedRepeatIsSkippedAndOtherStatesFillTheFaceOnly)
 {
     Rig rig;
     rig.St().colors.faceColor = 0x123456;
-    StyleButtonProbe::Redraw(*rig.button, 0, true);
-    StyleButtonProbe::Redraw(*rig.button, 0, false);
+    StyleButtonProbe::Redraw(*rig.button, LookState::Up, true);
+    StyleButtonProbe::Redraw(*rig.button, LookState::Up, false);
     EXPECT_EQ(rig.log->calls, QStringList{QStringLiteral("Paint(up)")});
     rig.St().colors.faceColor = 0x654321;
-    StyleButtonProbe::Redraw(*rig.button, 1, false);
+    // A value between the two, as a cast can bring it.
+    const auto between = static_cast<LookState>(1);
+    StyleButtonProbe::Redraw(*rig.button, between, false);
     EXPECT_EQ(rig.log->calls.size(), 1) << "state 1 runs no look";
-    EXPECT_EQ(rig.St().lastState, 1);
+    EXPECT_EQ(rig.St().lastState, between);
     EXPECT_EQ(rig.button->DrawingSurface().GetPixel(0, 0), 0x654321u);
     EXPECT_EQ(rig.button->DrawingSurface().GetPixel(99, 29), 0x654321u);
 
@@ -96,14 +98,14 @@ TEST(StyleButtonRedraw, UnforcedRepeatIsSkippedAndOtherStatesFillTheFaceOnly)
     EXPECT_EQ(
         rig.log->calls.mid(1),
         (QStringList{QStringLiteral("notify CHECK"), QStringLiteral("Paint(down)"), QStringLiteral("notify VALUE")}));
-    EXPECT_EQ(rig.St().lastState, 2);
+    EXPECT_EQ(rig.St().lastState, LookState::Down);
 }
 
 TEST(StyleButtonRedraw, TheLooksCaptionStateIsKept)
 {
     Rig rig;
     rig.button->SetCaption(QStringLiteral("Go"));
-    EXPECT_EQ(rig.St().layout.captionState, 5);
+    EXPECT_EQ(rig.St().layout.captionState, CaptionState::Gradient);
 }
 
 TEST(StyleButtonRedraw, CustomColorsHoverPaintsFromBackOverAndPutsBackColorBack)
@@ -138,30 +140,29 @@ TEST(StyleButtonRedraw, AFailingLookStillPutsBackColorBack)
     EXPECT_EQ(rig.St().colors.faceColor, 0x808080u);
 }
 
-TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldThroughTheWriter)
+// The bold caption is laid out and drawn from a copy: the font object the
+// saved settings share neither changes nor fires its notice during a paint.
+TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldOnACopy)
 {
     Rig rig;
     rig.button->SetButtonType(ButtonType::ShadedPanel);
     int fontChanges = 0;
     QObject::connect(rig.button->Font().get(), &FontObject::Changed, [&] { ++fontChanges; });
+    // clang-format off
     struct Row {
         const char* name;
         bool asDefault;
-        uint8_t state;
+        LookState state;
         bool enabled;
         QStringList calls;
         bool bold;
     } rows[] = {
-        {"default, up",
-         true,
-         0,
-         true,
-         {QStringLiteral("CalcTextRects"), QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")},
-         true},
-        {"not default", false, 0, true, {QStringLiteral("Paint(up)")}, false},
-        {"default, down", true, 2, true, {QStringLiteral("Paint(down)")}, false},
-        {"default, disabled", true, 0, false, {QStringLiteral("Paint(disabled)")}, false},
+        {"default, up", true, LookState::Up, true, {QStringLiteral("CalcTextRects"), QStringLiteral("Paint(up)")}, true},
+        {"not default", false, LookState::Up, true, {QStringLiteral("Paint(up)")}, false},
+        {"default, down", true, LookState::Down, true, {QStringLiteral("Paint(down)")}, false},
+        {"default, disabled", true, LookState::Up, false, {QStringLiteral("Paint(disabled)")}, false},
     };
+    // clang-format on
     for (const Row& r : rows) {
         rig.site.SetDisplayAsDefault(r.asDefault);
         rig.St().props.enabled = r.enabled;
@@ -170,13 +171,14 @@ TEST(StyleButtonRedraw, ShadedPanelDefaultLaysItsCaptionOutBoldThroughTheWriter)
         StyleButtonProbe::Redraw(*rig.button, r.state, true);
         SCOPED_TRACE(r.name);
         EXPECT_EQ(rig.log->calls, r.calls);
-        ASSERT_EQ(rig.log->atPaint.size(), 1u) << "the writer's own repaints are refused";
+        ASSERT_EQ(rig.log->atPaint.size(), 1u);
         EXPECT_EQ(rig.log->boldCaption[0], r.bold);
         EXPECT_EQ(rig.log->captionLayouts[0].captionWidth, r.bold ? 1 : 0) << "caption step: the bold layout";
         EXPECT_EQ(rig.log->atPaint[0].layout.captionWidth, 0) << "other steps: the regular layout";
-        EXPECT_TRUE(rig.log->atPaint[0].drawEnabled || r.bold);
-        EXPECT_EQ(fontChanges, r.bold ? 2 : 0);
+        EXPECT_TRUE(rig.log->atPaint[0].drawEnabled);
+        EXPECT_EQ(fontChanges, 0);
         EXPECT_FALSE(rig.button->FontBold());
+        EXPECT_FALSE(rig.button->DrawingSurface().Font().bold());
         EXPECT_TRUE(rig.St().drawEnabled);
         EXPECT_EQ(rig.St().layout.captionWidth, 0);
     }
@@ -196,10 +198,15 @@ TEST(StyleButtonRedraw, PressedRoundedBevelHandsThePressedFaceAndEndsAtTheStyles
 {
     // The shadow of 0x808080 darkened by 16 more: 0x808080 - 64 - 16; a soft
     // bevel halves both, 0x808080 - 32 - 8.
+    // clang-format off
     const struct {
         bool soft;
         ColorValue pressedFace;
-    } cases[] = {{false, 0x303030}, {true, 0x585858}};
+    } cases[] = {
+        {false, 0x303030},
+        {true, 0x585858},
+    };
+    // clang-format on
     for (const auto& [soft, pressedFace] : cases) {
         SCOPED_TRACE(soft ? "soft" : "hard");
         Rig rig;
@@ -209,11 +216,11 @@ TEST(StyleButtonRedraw, PressedRoundedBevelHandsThePressedFaceAndEndsAtTheStyles
         rig.button->SetSoftBevel(soft);
         const WorkingColors derived = rig.St().colors;
         rig.Clear();
-        StyleButtonProbe::Redraw(*rig.button, 2, true);
+        StyleButtonProbe::Redraw(*rig.button, LookState::Down, true);
         ASSERT_EQ(rig.log->atPaint.size(), 1u);
         EXPECT_EQ(rig.log->atPaint[0].colors.brightFaceColor, pressedFace);
         EXPECT_EQ(rig.St().colors, derived) << "brightFaceColor ends where SetColors puts it";
-        StyleButtonProbe::Redraw(*rig.button, 0, true);
+        StyleButtonProbe::Redraw(*rig.button, LookState::Up, true);
         EXPECT_EQ(rig.log->atPaint[1].colors.brightFaceColor, derived.brightFaceColor) << "up: unchanged";
     }
 }

@@ -177,6 +177,7 @@ TEST(StyleButtonInput, ModalWindowFromClickEndsTheHoverWhenThePointerWentMeanwhi
 {
     const QStringList click =
         L({"MouseDown 1 0 10 10", "Paint(down)", "MouseUp 1 0 10 10", "Paint(up)", "Paint(up)", "Click"});
+    // clang-format off
     const struct {
         const char* name;
         QPoint pointerAtClose;
@@ -186,6 +187,7 @@ TEST(StyleButtonInput, ModalWindowFromClickEndsTheHoverWhenThePointerWentMeanwhi
         {"pointer moved away", InputRig::kOutside, click + L({"Paint(up)", "Paint(up)", "MouseOut"})},
         {"pointer still over it", InputRig::kInside2, click + L({"Paint(up)"})},
     };
+    // clang-format on
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         InputRig r;

@@ -142,7 +142,7 @@ TEST(StyleButton, WritersStoreRecomputeRepaintNotifyInOrder)
         if (r.setup)
             r.setup(*rig.button, rig.St());
         rig.log->calls.clear();
-        rig.St().lastState = 2;  // as if the last repaint showed the button down
+        rig.St().lastState = LookState::Down;  // as if the last repaint showed the button down
         r.write(*rig.button);
         EXPECT_EQ(rig.log->calls, r.calls) << r.name;
     }
@@ -202,10 +202,17 @@ TEST_F(StyleButtonTest, EnabledWriterEnablesTheWidget)
 TEST_F(StyleButtonTest, CaptionSetsTheAccessKeyBeforeLayout)
 {
     Created();
+    // clang-format off
     struct Row {
         const char* caption;
         const char* keys;
-    } rows[] = {{"Save &As", "a"}, {"R&&D &Tools", "t"}, {"&&a&&b&c", ""}, {"", ""}};
+    } rows[] = {
+        {"Save &As", "a"},
+        {"R&&D &Tools", "t"},
+        {"&&a&&b&c", ""},
+        {"", ""},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         site.accessKeyLog.clear();
         button->SetCaption(QString::fromUtf8(r.caption));
@@ -221,11 +228,16 @@ TEST_F(StyleButtonTest, CaptionSetsTheAccessKeyBeforeLayout)
 
 TEST(StyleButton, DesignModeCouplings)
 {
+    // clang-format off
     struct Row {
         bool designing;
         ColorValue backOver, foreOver;
         bool bold;
-    } rows[] = {{true, 0x111111, 0x222222, true}, {false, 0x0000AA, 0x0000BB, false}};
+    } rows[] = {
+        {true, 0x111111, 0x222222, true},
+        {false, 0x0000AA, 0x0000BB, false},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         Rig rig(!r.designing);
         rig.Created();
@@ -379,7 +391,7 @@ TEST_F(StyleButtonTest, PointerWriters)
 TEST_F(StyleButtonTest, DisableRefreshHoldsPaintingUntilRefresh)
 {
     Created();
-    St().lastState = 2;
+    St().lastState = LookState::Down;
     button->DisableRefresh();
     button->SetCaption(QStringLiteral("New"));
     button->SetColorScheme(ColorScheme::CustomColors);
@@ -398,7 +410,7 @@ TEST_F(StyleButtonTest, DisableRefreshHoldsPaintingUntilRefresh)
 TEST_F(StyleButtonTest, AmbientChangeRederivesUnlessCustom)
 {
     Created();
-    St().lastState = 2;
+    St().lastState = LookState::Down;
     const QPalette saved = QApplication::palette();
     QPalette changed = saved;
     changed.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));

@@ -110,6 +110,7 @@ struct OutputCase {
 
 TEST_F(ReadOutputTest, RunsHandOutputInBlocksThenTheEmptyLastBlockAndComplete)
 {
+    // clang-format off
     const OutputCase cases[] = {
         {"output", "echo hello", QStringLiteral("hello\n"), {}},
         {"no output", "true", QString(), {}},
@@ -120,6 +121,7 @@ TEST_F(ReadOutputTest, RunsHandOutputInBlocksThenTheEmptyLastBlockAndComplete)
         {"invalid byte", "printf 'x\\377y'", QStringLiteral("x\uFFFDy"), {}},
         {"unfinished character at the end", "printf 'z\\342\\202'", QStringLiteral("z\uFFFD"), {}},
     };
+    // clang-format on
     for (const OutputCase& c : cases) {
         SCOPED_TRACE(c.name);
         ReadOutput runner;

@@ -20,6 +20,7 @@ struct MeasureCase {
 
 TEST(CaptionText, MeasureTextAndAccessKey)
 {
+    // clang-format off
     const MeasureCase cases[] = {
         {"plain", "Ping", "Ping", false, ""},
         {"marker first", "&Ping", "Ping", true, "P"},
@@ -33,9 +34,9 @@ TEST(CaptionText, MeasureTextAndAccessKey)
         // At most p markers go, p the 1-based position of the first.
         {"second marker kept", "&a&b", "a&b", true, "a"},
         {"later markers go", "ab&c&d", "abcd", true, "c"},
-        {"key outside the basic plane", QString::fromUtf8("&\xF0\x9F\x98\x80x"), QString::fromUtf8("\xF0\x9F\x98\x80x"),
-         true, QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"key outside the basic plane", QString::fromUtf8("&\xF0\x9F\x98\x80x"), QString::fromUtf8("\xF0\x9F\x98\x80x"), true, QString::fromUtf8("\xF0\x9F\x98\x80")},
     };
+    // clang-format on
     for (const MeasureCase& c : cases) {
         SCOPED_TRACE(c.name);
         const CaptionMeasure m = PrepareMeasureText(c.working);
@@ -53,10 +54,21 @@ TEST(CaptionText, EmptyCaptionIsMeasuredAsOneSpace)
 
 TEST(FrameGeometry, TopIsHalfTheCaptionHeightWithHalvesToEven)
 {
+    // clang-format off
     const struct {
         int cy;
         int top;
-    } cases[] = {{13, 6}, {15, 8}, {16, 8}, {17, 8}, {11, 6}, {0, 0}, {1, 0}, {3, 2}};
+    } cases[] = {
+        {13, 6},
+        {15, 8},
+        {16, 8},
+        {17, 8},
+        {11, 6},
+        {0, 0},
+        {1, 0},
+        {3, 2},
+    };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cy);
         EXPECT_EQ(ComputeFrameGeometry(10, c.cy, 100, 50).frame.top, c.top);

@@ -25,6 +25,7 @@ struct FeedbackCase {
 
 TEST(DragFeedback, PointerFollowsTheHandlersAnswer)
 {
+    // clang-format off
     const FeedbackCase cases[] = {
         {"untouched move", Qt::MoveAction, -1, true, Qt::DragMoveCursor},
         {"untouched copy", Qt::CopyAction, -1, true, Qt::DragCopyCursor},
@@ -37,6 +38,7 @@ TEST(DragFeedback, PointerFollowsTheHandlersAnswer)
         {"own pointer", Qt::MoveAction, -1, false, Qt::PointingHandCursor},
         {"own pointer whatever the effect", Qt::CopyAction, kEffectNone, false, Qt::PointingHandCursor},
     };
+    // clang-format on
     for (const FeedbackCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingSite site(QStringLiteral("GroupBox1"));

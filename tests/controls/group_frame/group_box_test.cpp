@@ -192,6 +192,7 @@ TEST_F(GroupBoxTest, ReadsLowerCaseDesignDataAndATransparentStyleSilently)
 
 TEST_F(GroupBoxTest, AStoredValueOfTheWrongKindNamesTheKeyAndChangesNothing)
 {
+    // clang-format off
     const struct {
         const char* key;
         PropertyValue value;
@@ -201,6 +202,7 @@ TEST_F(GroupBoxTest, AStoredValueOfTheWrongKindNamesTheKeyAndChangesNothing)
         {"BackStyle", PropertyValue::Int32(100000)},
         {"Font", PropertyValue::Text(QStringLiteral("Verdana"))},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         PropertyBag bag;

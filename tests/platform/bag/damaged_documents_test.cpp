@@ -26,6 +26,7 @@ struct Damaged {
 
 // Each row is a bag with one fault; the same text is tried as a bag file and
 // as one control inside a form document.
+// clang-format off
 const Damaged kRows[] = {
     {"untagged value", R"("TX": "Ping")", "TX", "one type tag"},
     {"two tags", R"("TX": {"str": "a", "i16": 1})", "TX", "one type tag"},
@@ -49,19 +50,16 @@ const Damaged kRows[] = {
     {"picture as text", R"("PICN": {"pic": "a.png"})", "PICN", "object or null"},
     {"picture bad type", R"("PICN": {"pic": {"type": "metafile", "png": ""}})", "PICN", "\"type\""},
     {"picture without pixels", R"("PICN": {"pic": {"type": "bitmap"}})", "PICN", "exactly one"},
-    {"picture png and file", R"("PICN": {"pic": {"type": "bitmap", "png": "AA==", "file": "a.png"}})", "PICN",
-     "exactly one"},
+    {"picture png and file", R"("PICN": {"pic": {"type": "bitmap", "png": "AA==", "file": "a.png"}})", "PICN", "exactly one"},
     {"empty picture with pixels", R"("PICN": {"pic": {"type": "none", "png": "AA=="}})", "PICN", "no pixels"},
     {"png not base64", R"("PICN": {"pic": {"type": "bitmap", "png": "@@@"}})", "PICN", "not base64"},
-    {"png not an image", R"("PICN": {"pic": {"type": "bitmap", "png": "aGVsbG8gd29ybGQ="}})", "PICN",
-     "not a readable image"},
-    {"picture file missing", R"("PICN": {"pic": {"type": "bitmap", "file": "gone.png"}})", "PICN", "not found",
-     Blame::Picture},
-    {"picture file not an image", R"("PICN": {"pic": {"type": "icon", "file": "notes.png"}})", "PICN",
-     "not a readable image", Blame::Picture},
+    {"png not an image", R"("PICN": {"pic": {"type": "bitmap", "png": "aGVsbG8gd29ybGQ="}})", "PICN", "not a readable image"},
+    {"picture file missing", R"("PICN": {"pic": {"type": "bitmap", "file": "gone.png"}})", "PICN", "not found", Blame::Picture},
+    {"picture file not an image", R"("PICN": {"pic": {"type": "icon", "file": "notes.png"}})", "PICN", "not a readable image", Blame::Picture},
     {"key twice in two cases", R"("TX": {"str": "a"}, "tx": {"str": "b"})", "tx", "appears twice"},
     {"empty key", R"("": {"str": "a"})", "", "empty key"},
 };
+// clang-format on
 
 class DamagedDocuments : public ::testing::Test {
 protected:
@@ -141,6 +139,7 @@ TEST_F(DamagedDocuments, EachFaultNamesFileAndKeyAndChangesNothing)
 
 TEST_F(DamagedDocuments, UnreadableDocumentsNameTheFile)
 {
+    // clang-format off
     const struct {
         const char* name;
         QByteArray text;
@@ -153,6 +152,8 @@ TEST_F(DamagedDocuments, UnreadableDocumentsNameTheFile)
         {"array", "[1, 2]", "not a JSON object"},
         {"bare number", "42", "damaged JSON"},
     };
+    // clang-format on
+    // clang-format off
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const PersistError e = LoadBagExpectingError(row.text);
@@ -172,6 +173,7 @@ TEST_F(DamagedDocuments, UnreadableDocumentsNameTheFile)
         {"settings as text", R"({"controls": {"GroupBox3": "x"}})", "GroupBox3", "not an object"},
         {"cut short", R"({"controls": {"GroupBox3": {})", "", "damaged JSON"},
     };
+    // clang-format on
     for (const auto& row : forms) {
         SCOPED_TRACE(row.name);
         const PersistError e = LoadFormExpectingError(row.text);

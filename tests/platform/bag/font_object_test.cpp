@@ -1,5 +1,7 @@
 #include "platform/bag/font_object.h"
 
+#include "platform/surface/fonts.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -50,8 +52,12 @@ TEST(FontObject, DrawsWithTheInstalledFamilyAndKeepsItsFaceName)
     EXPECT_TRUE(q.underline());
     EXPECT_EQ(q.styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
     EXPECT_EQ(font->Name(), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(InstalledFamilyFor(QStringLiteral("verdana")), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(InstalledFamilyFor(QStringLiteral("Courier New")), QStringLiteral("Courier New"));
+    // The surface's table, trimmed and case-blind; other names pass through.
+    for (const char* name : {"verdana", "Courier New", " Tahoma ", "Times New Roman", "Liberation Mono"}) {
+        const QString face = QString::fromLatin1(name);
+        EXPECT_EQ(FontObject(face, 8.25).ToQFont().family(), MapFontFamily(face)) << name;
+    }
+    EXPECT_EQ(FontObject(QStringLiteral("Courier New"), 8.25).ToQFont().family(), QStringLiteral("Liberation Mono"));
 
     QFont pixelSized(QStringLiteral("DejaVu Sans"));
     pixelSized.setPixelSize(16);

@@ -16,14 +16,22 @@ namespace {
 
 TEST(Himetric, RoundsToNearestWithHalvesToEven)
 {
+    // clang-format off
     const struct {
         int32_t pixels;
         int32_t himetric;
     } rows[] = {
-        {0, 0},    {1, 26},    {2, 53},     {12, 318},  // 317.5 -> 318
+        {0, 0},
+        {1, 26},
+        {2, 53},
+        {12, 318},  // 317.5 -> 318
         {36, 952},  // 952.5 -> 952
-        {32, 847}, {96, 2540}, {-12, -318}, {-36, -952},
+        {32, 847},
+        {96, 2540},
+        {-12, -318},
+        {-36, -952},
     };
+    // clang-format on
     for (const auto& r : rows) {
         SCOPED_TRACE(r.pixels);
         EXPECT_EQ(PixelsToHimetric(r.pixels), r.himetric);
@@ -39,16 +47,20 @@ TEST(Picture, LoadsEachFormatThroughQt)
 {
     QTemporaryDir dir;
     const QImage image = bagtest::SampleImage();
+    // clang-format off
     const struct {
         const char* file;
         const char* format;
         PictureType type;
         bool exact;
     } rows[] = {
-        {"a.png", "PNG", PictureType::Bitmap, true},        {"a.bmp", "BMP", PictureType::Bitmap, true},
-        {"a.ico", "ICO", PictureType::Icon, true},          {"a.jpg", "JPEG", PictureType::Bitmap, false},
+        {"a.png", "PNG", PictureType::Bitmap, true},
+        {"a.bmp", "BMP", PictureType::Bitmap, true},
+        {"a.ico", "ICO", PictureType::Icon, true},
+        {"a.jpg", "JPEG", PictureType::Bitmap, false},
         {"icon-named.png", "ICO", PictureType::Icon, true},  // by content, not by name
     };
+    // clang-format on
     for (const auto& r : rows) {
         SCOPED_TRACE(r.file);
         const QString path = dir.filePath(QLatin1String(r.file));

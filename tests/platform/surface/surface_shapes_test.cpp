@@ -25,6 +25,7 @@ TEST(SurfaceFill, IncludesLeftTopAndExcludesRightBottom)
 
 TEST(SurfaceFill, BadRectanglesDrawNothingOrClip)
 {
+    // clang-format off
     struct Case {
         const char* name;
         Rect rect;
@@ -38,6 +39,7 @@ TEST(SurfaceFill, BadRectanglesDrawNothingOrClip)
         {"covers everything", Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 100},
         {"straddles corner", Rect{-5, -5, 2, 3}, 6},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Surface s(10, 10, kWhite);
         s.FillRect(c.rect, kInk);
@@ -107,12 +109,24 @@ TEST(SurfaceFrame, BoxFollowsTheCurrentPenWidth)
 // but not including its end.
 TEST(SurfaceLine, LeavesOutItsEndPoint)
 {
+    // clang-format off
     struct Case {
         int x1, y1, x2, y2;
     } cases[] = {
-        {0, 5, 20, 5}, {19, 5, 0, 5}, {3, 0, 3, 19}, {3, 19, 3, 0}, {0, 0, 7, 7},   {7, 7, 0, 0},
-        {2, 1, 17, 6}, {17, 6, 2, 1}, {1, 2, 6, 17}, {6, 17, 1, 2}, {15, 2, 3, 14}, {0, 19, 19, 0},
+        {0, 5, 20, 5},
+        {19, 5, 0, 5},
+        {3, 0, 3, 19},
+        {3, 19, 3, 0},
+        {0, 0, 7, 7},
+        {7, 7, 0, 0},
+        {2, 1, 17, 6},
+        {17, 6, 2, 1},
+        {1, 2, 6, 17},
+        {6, 17, 1, 2},
+        {15, 2, 3, 14},
+        {0, 19, 19, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2);
         Surface s(20, 20, kWhite);
@@ -134,6 +148,7 @@ TEST(SurfaceLine, LeavesOutItsEndPoint)
 // from the start point, so a line and its reverse are not the same pixels.
 TEST(SurfaceLine, HalfPixelTiesRoundAwayFromTheStart)
 {
+    // clang-format off
     struct Case {
         int x1, y1, x2, y2;
         std::set<Pixel> pixels;
@@ -147,6 +162,7 @@ TEST(SurfaceLine, HalfPixelTiesRoundAwayFromTheStart)
         // Leftwards and down.
         {4, 0, 0, 2, {{4, 0}, {3, 1}, {2, 1}, {1, 2}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2);
         Surface s(6, 6, kWhite);
@@ -208,7 +224,16 @@ void ExpectSymmetric(const std::set<Pixel>& pixels, const Rect& box)
 
 TEST(SurfaceEllipse, FillsItsBoundingBoxSymmetrically)
 {
-    const Rect boxes[] = {{2, 3, 14, 9}, {0, 0, 1, 1}, {1, 1, 3, 3}, {4, 2, 9, 13}, {0, 0, 20, 20}, {3, 5, 16, 6}};
+    // clang-format off
+    const Rect boxes[] = {
+        {2, 3, 14, 9},
+        {0, 0, 1, 1},
+        {1, 1, 3, 3},
+        {4, 2, 9, 13},
+        {0, 0, 20, 20},
+        {3, 5, 16, 6},
+    };
+    // clang-format on
     for (const Rect& box : boxes) {
         SCOPED_TRACE(::testing::Message() << box.left << "," << box.top << "," << box.right << "," << box.bottom);
         Surface s(20, 20, kWhite);
@@ -227,9 +252,19 @@ TEST(SurfaceEllipse, FillsItsBoundingBoxSymmetrically)
 TEST(SurfaceEllipse, SmallBoxRowByRow)
 {
     const Rect box{1, 2, 10, 9};
+    // clang-format off
     const struct {
         int y, x0, x1;
-    } rows[] = {{2, 3, 8}, {3, 2, 9}, {4, 1, 10}, {5, 1, 10}, {6, 1, 10}, {7, 2, 9}, {8, 3, 8}};
+    } rows[] = {
+        {2, 3, 8},
+        {3, 2, 9},
+        {4, 1, 10},
+        {5, 1, 10},
+        {6, 1, 10},
+        {7, 2, 9},
+        {8, 3, 8},
+    };
+    // clang-format on
     Surface s(12, 11, kWhite);
     s.FillEllipse(box, kInk);
     std::set<Pixel> expected;

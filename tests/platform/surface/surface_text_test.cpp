@@ -46,9 +46,23 @@ Surface Draw(const QString& text, const Rect& r, TextFlags flags, int w = 200, i
 
 TEST(SurfaceFont, MapsTheStoredFaceNamesAndDrawsWithoutAntialiasing)
 {
-    EXPECT_EQ(MapFontFamily(QStringLiteral("ms sans serif")), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(MapFontFamily(QStringLiteral("Verdana")), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(MapFontFamily(QStringLiteral("Liberation Mono")), QStringLiteral("Liberation Mono"));
+    // clang-format off
+    const struct {
+        const char* stored;
+        const char* drawn;
+    } faces[] = {
+        {"ms sans serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {" Tahoma ", "Liberation Sans"},
+        {"Verdana", "DejaVu Sans"},
+        {"times new roman", "Liberation Serif"},
+        {"Courier New\t", "Liberation Mono"},
+        {"Liberation Mono", "Liberation Mono"},
+        {" Sans ", " Sans "},
+    };
+    // clang-format on
+    for (const auto& f : faces)
+        EXPECT_EQ(MapFontFamily(QString::fromLatin1(f.stored)), QString::fromLatin1(f.drawn)) << f.stored;
     EXPECT_EQ(QFontInfo(CaptionFont()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_TRUE(CaptionFont().styleStrategy() & QFont::NoAntialias);
 
@@ -135,6 +149,7 @@ TEST(SurfaceText, AccessKeyIsUnderlinedAndItsMarkerHidden)
 TEST(SurfaceText, PrefixVariantsShowTheSameGlyphs)
 {
     const Rect r{10, 5, 190, 40};
+    // clang-format off
     struct Case {
         const char* name;
         QString text;
@@ -147,6 +162,7 @@ TEST(SurfaceText, PrefixVariantsShowTheSameGlyphs)
         {"doubled at the end", QStringLiteral("A&&"), kTextCenter, QStringLiteral("A&")},
         {"no prefix", QStringLiteral("A&B"), kTextNoPrefix, QStringLiteral("A&B")},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Surface got = Draw(c.text, r, c.flags);
         const Surface want = Draw(c.same, r, (c.flags & kTextCenter) | kTextNoPrefix);
@@ -265,15 +281,15 @@ TEST(SurfaceText, KeptInkGivesThePaintersPixels)
         Rect r;
         TextFlags flags;
     };
+    // clang-format off
     const Case cases[] = {
         {"plain", CaptionFont(), QStringLiteral("Ping This Address"), Rect{4, 3, 190, 40}, kTextLeft},
-        {"wrapped, centred", CaptionFont(), QStringLiteral("Trace the route to a host"), Rect{20, 2, 90, 58},
-         kTextCenter | kTextWordWrap},
+        {"wrapped, centred", CaptionFont(), QStringLiteral("Trace the route to a host"), Rect{20, 2, 90, 58}, kTextCenter | kTextWordWrap},
         {"cut at left and top", CaptionFont(), QStringLiteral("Wavy gg"), Rect{-9, -6, 60, 30}, kTextLeft},
         {"cut at right and bottom", CaptionFont(), QStringLiteral("Wavy gg"), Rect{180, 52, 260, 80}, kTextLeft},
-        {"bold italic overhang", ControlFont(QStringLiteral("Verdana"), 14, true, true), QStringLiteral("fjord W"),
-         Rect{3, 1, 200, 60}, kTextLeft},
+        {"bold italic overhang", ControlFont(QStringLiteral("Verdana"), 14, true, true), QStringLiteral("fjord W"), Rect{3, 1, 200, 60}, kTextLeft},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Surface s(200, 60, Rgb(10, 120, 200));

@@ -8,6 +8,7 @@ namespace {
 
 TEST(KeyCodes, QtKeysMapThroughTheTable)
 {
+    // clang-format off
     const struct {
         int qt;
         uint16_t code;
@@ -43,6 +44,7 @@ TEST(KeyCodes, QtKeysMapThroughTheTable)
         {Qt::Key_unknown, 0},
         {Qt::Key_Clear, 0},
     };
+    // clang-format on
     for (const auto& r : rows) {
         SCOPED_TRACE(r.qt);
         EXPECT_EQ(KeyCodeFromQt(r.qt), r.code);

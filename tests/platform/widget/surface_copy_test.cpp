@@ -52,6 +52,7 @@ TEST(SurfaceCopy, CopiesABlockAndClipsItToBothImages)
 TEST(SurfaceCopy, BadBlocksCopyNothing)
 {
     const Surface source = Numbered(10, 8);
+    // clang-format off
     struct Case {
         const char* name;
         int32_t dx, dy, w, h, sx, sy;
@@ -62,6 +63,7 @@ TEST(SurfaceCopy, BadBlocksCopyNothing)
         {"destination far away", INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 0, 0},
         {"source at the limits", 0, 0, INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Surface s(6, 6, kWhite);
         s.CopyFrom(c.dx, c.dy, c.w, c.h, source, c.sx, c.sy);

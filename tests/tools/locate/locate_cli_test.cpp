@@ -216,11 +216,12 @@ TEST_F(LocateCli, AsNumberAndOrganisation)
         EXPECT_EQ(r.out, c.expected) << args.join(' ').toStdString();
         EXPECT_EQ(r.exitCode, c.exitCode) << args.join(' ').toStdString();
         // Standard input gives the same lines.
-        if (!own)
+        if (!own) {
             EXPECT_EQ(
                 Locate(QStringList{"--db", fixture} + c.options + QStringList{"-"}, addresses.join('\n').toStdString())
                     .out,
                 c.expected);
+        }
     }
     // Valid JSON, the number a number.
     const Result json = Locate({"--db", fixture, "--asn", "--json", "2001:db8::1"});

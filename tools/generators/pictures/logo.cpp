@@ -68,7 +68,13 @@ QImage WindowIcon(int size)
     img.fill(Qt::transparent);
     if (size == 16) {
         // Too small for curves to survive smoothing: the same logo, set pixel by pixel.
-        const std::map<char, QRgb> ink = {{'K', kGreyDark}, {'O', kOrange}, {'W', kWhite}};
+        // clang-format off
+        const std::map<char, QRgb> ink = {
+            {'K', kGreyDark},
+            {'O', kOrange},
+            {'W', kWhite},
+        };
+        // clang-format on
         PaintPixelRows(img, 0, 0,
                        {"..KKKKKKKKKKKK..", ".KKKKKKKKKKKKKK.", "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK",
                         "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK", "KKKKKKKKKKKKKKKK",

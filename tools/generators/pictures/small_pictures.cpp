@@ -8,9 +8,11 @@ namespace {
 
 const std::map<char, QRgb>& Ink()
 {
+    // clang-format off
     static const std::map<char, QRgb> ink = {
         {'K', 0xFF2B3036},  // outline
-        {'W', kWhite},     {'L', 0xFFDDE1E5},  // paper shade
+        {'W', kWhite},
+        {'L', 0xFFDDE1E5},  // paper shade
         {'G', 0xFF8C939B},  // paper edge
         {'D', kGreyMid},  // links, text lines
         {'B', 0xFF2F74C8},  // blue
@@ -18,8 +20,11 @@ const std::map<char, QRgb>& Ink()
         {'N', 0xFF1F4F8F},  // dark blue
         {'E', 0xFF43A84F},  // green
         {'e', 0xFF237A33},  // dark green
-        {'O', kOrange},    {'o', kOrangeDark}, {'R', 0xFFD8443A},  // red
+        {'O', kOrange},
+        {'o', kOrangeDark},
+        {'R', 0xFFD8443A},  // red
     };
+    // clang-format on
     return ink;
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/button/paint/color_scheme.h"
 #include "controls/button/paint/enums.h"
+#include "controls/button/paint/paint_states.h"
 #include "platform/bag/font_object.h"
 #include "platform/bag/picture.h"
 #include "platform/colors.h"
@@ -61,7 +62,7 @@ struct CaptionLayout {
     Rect captionRect;
     int32_t captionWidth = 0;
     int32_t captionHeight = 0;
-    int32_t captionState = 0;  // state of the last caption drawn
+    CaptionState captionState{};  // state of the last caption drawn
     int32_t picWidth = 0;
     int32_t picHeight = 0;
     int32_t picX = 0;
@@ -76,8 +77,8 @@ struct ButtonState {
     ButtonGeometry geom;
     CaptionLayout layout;
 
-    // Paint memory: what the last repaint showed (0 up, 2 down).
-    uint8_t lastState = 0;
+    // Paint memory: what the last repaint showed.
+    LookState lastState = LookState::Up;
     QString lastCaption;
 
     // Interaction.

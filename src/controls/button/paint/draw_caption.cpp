@@ -36,7 +36,7 @@ void DrawCaptionEffect(Surface& surface, const ButtonState& state, const Rect& r
     ColorValue base = c.faceColor;
     if (UsesBrightFace(type))
         base = c.brightFaceColor;
-    else if (state.lastState == 0 && state.hovering && state.props.colorScheme != ColorScheme::CustomColors
+    else if (state.lastState == LookState::Up && state.hovering && state.props.colorScheme != ColorScheme::CustomColors
              && type == ButtonType::HotHighlight)
         base = c.selectLightColor;  // the hover face of HotHighlight
 
@@ -48,38 +48,38 @@ void DrawCaptionEffect(Surface& surface, const ButtonState& state, const Rect& r
     Draw(surface, state, rect.Offset(-1, -1), Shift(state, base, engraved ? -40 : 40));
 }
 
-void DrawCaption(Surface& surface, const ButtonState& state, const CaptionLayout& layout, int32_t captionState)
+void DrawCaption(Surface& surface, const ButtonState& state, const CaptionLayout& layout, CaptionState captionState)
 {
     const WorkingColors& c = state.colors;
     const Rect& up = layout.captionRect;
     const Rect& moved = layout.captionCalcRect;  // one pixel right and down
     switch (captionState) {
-    case kCaptionNormal:
+    case CaptionState::Normal:
         DrawCaptionEffect(surface, state, up);
         Draw(surface, state, up, c.textColor);
         break;
-    case kCaptionHover:
+    case CaptionState::Hover:
         DrawCaptionEffect(surface, state, up);
         Draw(surface, state, up, c.textOverColor);
         break;
-    case kCaptionPressed:
+    case CaptionState::Pressed:
         DrawCaptionEffect(surface, state, moved);
         Draw(surface, state, moved,
              state.props.buttonType == ButtonType::RoundedBevel ? c.lightColor : c.textOverColor);
         break;
     // The two-pass states draw the copy and the text with our own colours,
     // not the surface's built-in disabled look.
-    case kCaptionEmbossed:
+    case CaptionState::Embossed:
         Draw(surface, state, moved, c.highlightColor);
         Draw(surface, state, up, c.shadowColor);
         break;
-    case kCaptionFlat: Draw(surface, state, up, c.shadowColor); break;
-    case kCaptionGradient: Draw(surface, state, up, Shift(state, c.brightFaceColor, -104, true)); break;
-    case kCaptionEmbossedFace:
+    case CaptionState::Flat: Draw(surface, state, up, c.shadowColor); break;
+    case CaptionState::Gradient: Draw(surface, state, up, Shift(state, c.brightFaceColor, -104, true)); break;
+    case CaptionState::EmbossedFace:
         Draw(surface, state, moved, c.highlightColor);
         Draw(surface, state, up, c.faceColor);
         break;
-    case kCaptionShaded:
+    case CaptionState::Shaded:
         Draw(surface, state, moved, Shift(state, c.shadowColor, -50));
         Draw(surface, state, up, c.highlightColor);
         break;

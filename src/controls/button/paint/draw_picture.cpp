@@ -63,7 +63,8 @@ void DrawPictureEffect(Surface& surface, const ButtonState& state, int32_t offse
     compose.Silhouette(picture, offset - 1, Shift(state, base, engraved ? -40 : 40));
 }
 
-void DrawPicture(Surface& surface, const ButtonState& state, uint8_t mode, int32_t captionState, ComposedPictures* kept)
+void DrawPicture(Surface& surface, const ButtonState& state, PictureMode mode, CaptionState captionState,
+                 ComposedPictures* kept)
 {
     const ButtonProperties& p = state.props;
     if (!HasPicture(p.pictureNormal))
@@ -76,7 +77,7 @@ void DrawPicture(Surface& surface, const ButtonState& state, uint8_t mode, int32
     const Composer compose{surface, state, kept};
 
     switch (mode) {
-    case kPictureUp:
+    case PictureMode::Up:
         if (!state.hovering) {
             DrawPictureEffect(surface, state, 0, normal, kept);
             ComposeOptions o;
@@ -94,7 +95,7 @@ void DrawPicture(Surface& surface, const ButtonState& state, uint8_t mode, int32
             compose.Copy(shown, 0);
         }
         break;
-    case kPictureDown:
+    case PictureMode::Down:
         if (over && !hot) {
             compose.Copy(*over, type == ButtonType::EtchedOutline ? 0 : 1);
         } else if (type == ButtonType::EtchedOutline || hot) {
@@ -105,7 +106,7 @@ void DrawPicture(Surface& surface, const ButtonState& state, uint8_t mode, int32
             compose.Copy(normal, 1);
         }
         break;
-    case kPictureDisabled:
+    case PictureMode::Disabled:
         if (type == ButtonType::RoundedGradient) {
             ComposeOptions o;
             o.greyscale = true;

@@ -4,6 +4,7 @@
 
 #include "controls/button/paint/button_state.h"
 #include "controls/button/paint/compose_picture.h"
+#include "controls/button/paint/paint_states.h"
 #include "platform/bag/picture.h"
 #include "platform/surface/surface.h"
 
@@ -11,18 +12,12 @@
 
 namespace quorvane {
 
-enum PictureMode : uint8_t {
-    kPictureUp = 0,
-    kPictureDown = 1,
-    kPictureDisabled = 2,
-};
-
 // Draws at state.layout's picX, picY, picWidth x picHeight. With no
 // PictureNormal nothing is drawn, even when PictureOver is set. With
 // PictureBehind the caption is drawn again on top in `captionState` (the
 // state of the last caption drawn), at state.layout. With `kept`, the
 // compositions come from there.
-void DrawPicture(Surface& surface, const ButtonState& state, uint8_t mode, int32_t captionState,
+void DrawPicture(Surface& surface, const ButtonState& state, PictureMode mode, CaptionState captionState,
                  ComposedPictures* kept = nullptr);
 
 // The SpecialEffect silhouettes of `picture` around picX + offset,

@@ -64,7 +64,12 @@ TEST_F(CountryPositionsFile, AFileThatCannotAnswerThrows)
 
 TEST(LocateHops, EachHopPlacedAtItsCountryOrLeftWithout)
 {
-    const std::map<QString, HopPlace> positions = {{"DE", {"DE", 51.6, 9.9}}, {"JP", {"JP", 36.2, 138.6}}};
+    // clang-format off
+    const std::map<QString, HopPlace> positions = {
+        {"DE", {"DE", 51.6, 9.9}},
+        {"JP", {"JP", 36.2, 138.6}},
+    };
+    // clang-format on
     int asked = 0;
     const auto countryOf = [&](const QString& address) {
         ++asked;
@@ -123,8 +128,18 @@ TEST(LocateHops, LocateTraceUsesTheLocatorAndTheFilesPositions)
         if (hop.place)
             placed.emplace_back(hop.number, hop.place->code);
     // NL and GB have no position in this file; 1 is private, 2 and 10 unanswered.
-    const std::vector<std::pair<int, QString>> expected = {{3, "DE"}, {4, "DE"},  {5, "DE"},  {8, "US"},
-                                                           {9, "US"}, {11, "US"}, {12, "JP"}, {13, "JP"}};
+    // clang-format off
+    const std::vector<std::pair<int, QString>> expected = {
+        {3, "DE"},
+        {4, "DE"},
+        {5, "DE"},
+        {8, "US"},
+        {9, "US"},
+        {11, "US"},
+        {12, "JP"},
+        {13, "JP"},
+    };
+    // clang-format on
     EXPECT_EQ(placed, expected);
     EXPECT_EQ(hops.size(), 13u);
 }

@@ -23,20 +23,30 @@ HopPlace At(const char* code, double latitude, double longitude)
 
 TEST(MapPixel, LandsWhereThePlotterPutsItsCrosshair)
 {
+    // clang-format off
     struct Case {
         double latitude, longitude;
         QPoint pixel;
     } const cases[] = {
-        {0, 0, {360, 180}},     {45, -90, {180, 90}},    {-45, 90, {540, 270}},  {90, 180, {720, 0}},
-        {-90, -180, {1, 359}},  {12.5, 0, {360, 154}},   {-12.5, 0, {360, 204}}, {0, -0.5, {360, 180}},
-        {0, -0.51, {358, 180}}, {51.2, 10.4, {380, 78}},
+        {0, 0, {360, 180}},
+        {45, -90, {180, 90}},
+        {-45, 90, {540, 270}},
+        {90, 180, {720, 0}},
+        {-90, -180, {1, 359}},
+        {12.5, 0, {360, 154}},
+        {-12.5, 0, {360, 204}},
+        {0, -0.5, {360, 180}},
+        {0, -0.51, {358, 180}},
+        {51.2, 10.4, {380, 78}},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(MapPixel(c.latitude, c.longitude), c.pixel) << c.latitude << "," << c.longitude;
 }
 
 TEST(HopLabel, RunsOfConsecutiveHops)
 {
+    // clang-format off
     struct Case {
         std::vector<int> hops;
         const char* label;
@@ -48,17 +58,24 @@ TEST(HopLabel, RunsOfConsecutiveHops)
         {{3, 4, 5, 7, 9, 10}, "3\u20135, 7, 9\u201310"},
         {{}, ""},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(HopLabel(c.hops), QString::fromUtf8(c.label));
 }
 
 TEST(LayOutRoute, CoLocatedHopsShareOneMarkerAndUnplacedHopsAreSkipped)
 {
+    // clang-format off
     const std::vector<LocatedHop> hops = {
         {1, std::nullopt},  // private
-        {2, At("DE", 51, 10)}, {3, At("DE", 51, 10)}, {4, std::nullopt},  // unanswered
-        {5, At("NL", 52, 6)},  {6, At("DE", 51, 10)}, {7, At("US", 39, -98)},
+        {2, At("DE", 51, 10)},
+        {3, At("DE", 51, 10)},
+        {4, std::nullopt},  // unanswered
+        {5, At("NL", 52, 6)},
+        {6, At("DE", 51, 10)},
+        {7, At("US", 39, -98)},
     };
+    // clang-format on
     const RouteLayout layout = LayOutRoute(hops);
     ASSERT_EQ(layout.markers.size(), 3u);
     EXPECT_EQ(layout.markers[0].code, "DE");
@@ -143,11 +160,15 @@ TEST_F(RecordedRoute, MarkersAndLabelsOfTheIPv4Trace)
     std::vector<std::pair<QString, QString>> seen;
     for (const RouteMarker& m : layout.markers)
         seen.emplace_back(m.code, m.label);
-    const std::vector<std::pair<QString, QString>> expected = {{"DE", QString::fromUtf8("3\u20135")},
-                                                               {"NL", "6"},
-                                                               {"GB", "7"},
-                                                               {"US", QString::fromUtf8("8\u20139, 11")},
-                                                               {"JP", QString::fromUtf8("12\u201313")}};
+    // clang-format off
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"DE", QString::fromUtf8("3\u20135")},
+        {"NL", "6"},
+        {"GB", "7"},
+        {"US", QString::fromUtf8("8\u20139, 11")},
+        {"JP", QString::fromUtf8("12\u201313")},
+    };
+    // clang-format on
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(layout.segments.size(), 4u);
 }

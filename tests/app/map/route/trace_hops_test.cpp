@@ -20,22 +20,36 @@ std::vector<std::pair<int, QString>> Pairs(const std::vector<TraceHop>& hops)
 
 TEST(TraceHops, RecordedIPv4TraceWithNamesTimeoutsAndSeveralHosts)
 {
+    // clang-format off
     const std::vector<std::pair<int, QString>> expected = {
-        {1, "192.168.1.1"},     {2, ""},
-        {3, "87.128.2.1"},      {4, "80.156.160.1"},
-        {5, "80.156.161.7"},    {6, "80.249.208.12"},
-        {7, "195.66.224.9"},    {8, "198.32.160.5"},
-        {9, "206.223.119.4"},   {10, ""},
-        {11, "206.223.116.20"}, {12, "210.171.224.96"},
+        {1, "192.168.1.1"},
+        {2, ""},
+        {3, "87.128.2.1"},
+        {4, "80.156.160.1"},
+        {5, "80.156.161.7"},
+        {6, "80.249.208.12"},
+        {7, "195.66.224.9"},
+        {8, "198.32.160.5"},
+        {9, "206.223.119.4"},
+        {10, ""},
+        {11, "206.223.116.20"},
+        {12, "210.171.224.96"},
         {13, "133.242.0.3"},
     };
+    // clang-format on
     EXPECT_EQ(Pairs(ReadTraceHops(test::kTraceV4)), expected);
 }
 
 TEST(TraceHops, RecordedIPv6TraceWithBareAddresses)
 {
+    // clang-format off
     const std::vector<std::pair<int, QString>> expected = {
-        {1, "fe80::1"}, {2, "2003:0:1302:4000::1"}, {3, ""}, {4, "2001:240:2000::3"}};
+        {1, "fe80::1"},
+        {2, "2003:0:1302:4000::1"},
+        {3, ""},
+        {4, "2001:240:2000::3"},
+    };
+    // clang-format on
     EXPECT_EQ(Pairs(ReadTraceHops(test::kTraceV6)), expected);
 }
 
@@ -46,6 +60,7 @@ TEST(TraceHops, LinesThatAreNotHops)
         QString text;
         std::vector<std::pair<int, QString>> hops;
     };
+    // clang-format off
     const Case cases[] = {
         {"empty", "", {}},
         {"banner only", "Tracing route to localhost [127.0.0.1]\nover a maximum of 30 hops:\n", {}},
@@ -54,11 +69,11 @@ TEST(TraceHops, LinesThatAreNotHops)
         {"hop number out of range", "  0     1 ms     1 ms     1 ms  10.0.0.1\n256     1 ms  10.0.0.2\n", {}},
         {"name without address", "  4     1 ms     1 ms     1 ms  somehost\n", {}},
         {"zone dropped, last line without end", "  2     1 ms     1 ms     1 ms  fe80::2%eth0", {{2, "fe80::2"}}},
-        {"lone CR ends nothing",
-         "  1     1 ms     1 ms     1 ms  127.0.0.1\r\n\r\nTrace complete.\r\n",
+        {"lone CR ends nothing", "  1     1 ms     1 ms     1 ms  127.0.0.1\r\n\r\nTrace complete.\r\n",
          {{1, "127.0.0.1"}}},
         {"upper-case IPv6", "  7     1 ms     1 ms     1 ms  2001:DB8::A\n", {{7, "2001:DB8::A"}}},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Pairs(ReadTraceHops(c.text)), c.hops) << c.name;
 }

@@ -164,6 +164,7 @@ TEST(CalcTextRects, WrapsAtWordsAndAWordWiderThanTheButtonWidensTheRectangle)
 // picture larger than the button pushes the caption past its right edge.
 TEST(CalcTextRects, BadInputFollowsTheSameRules)
 {
+    // clang-format off
     struct Row {
         const char* name;
         QString caption;
@@ -176,6 +177,7 @@ TEST(CalcTextRects, BadInputFollowsTheSameRules)
         {"zero size", QStringLiteral("Go"), 0, 0, 16},
         {"huge picture", QStringLiteral("Go"), 100, 30, INT32_MAX / 2},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         ButtonState s = ButtonWith(r.caption, r.w, r.h);
@@ -191,8 +193,9 @@ TEST(CalcTextRects, BadInputFollowsTheSameRules)
         EXPECT_EQ(l.captionHeight, t.height);
         EXPECT_EQ(l.captionRect, placed);
         EXPECT_EQ(l.captionCalcRect, placed.Offset(1, 1));
-        if (r.pic)
+        if (r.pic) {
             EXPECT_EQ(l.picX, placed.left - r.pic - 4);
+        }
     }
     // What those measures are, so that the rows above say something.
     EXPECT_EQ(Measured(QStringLiteral("&")).width, 0) << "a lone ampersand shows nothing";

@@ -10,6 +10,7 @@ using namespace quorvane;
 
 TEST(ShiftColor, Table)
 {
+    // clang-format off
     struct Row {
         const char* name;
         ColorValue in;
@@ -33,6 +34,7 @@ TEST(ShiftColor, Table)
         {"clamped at black", 0x000000, -10, false, false, 0x000000},
         {"each channel clamps alone", 0x10F080, 32, false, false, 0x30FFA0},
     };
+    // clang-format on
     for (const auto& r : rows)
         EXPECT_EQ(ShiftColor(r.in, r.amount, r.blueRule, r.soft), r.out) << r.name;
 }
@@ -46,14 +48,19 @@ TEST(ColorMath, AmountBeyond32BitsFailsInsteadOfWrapping)
 
 TEST(LightenColor, Table)
 {
+    // clang-format off
     struct Row {
         ColorValue in;
         int32_t amount;
         ColorValue out;
     } rows[] = {
-        {0x6A240A, 176, 0xD0BBB3}, {0xC0C0C0, 128, 0xDFDFDF}, {0x123456, 0, 0x123456},
-        {0x123456, 255, 0xFFFFFF}, {0x000000, 255, 0xFFFFFF},
+        {0x6A240A, 176, 0xD0BBB3},
+        {0xC0C0C0, 128, 0xDFDFDF},
+        {0x123456, 0, 0x123456},
+        {0x123456, 255, 0xFFFFFF},
+        {0x000000, 255, 0xFFFFFF},
     };
+    // clang-format on
     for (const auto& r : rows)
         EXPECT_EQ(LightenColor(r.in, r.amount), r.out) << std::hex << r.in << " by " << std::dec << r.amount;
 }

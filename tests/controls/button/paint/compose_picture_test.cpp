@@ -58,6 +58,7 @@ TEST(ComposePicture, OnePixelPerModeAndKind)
     });
     const ComposeOptions systemTint = with([](auto& o) { o.tint = 0x8000000F; });
 
+    // clang-format off
     struct Row {
         const char* name;
         QRgb picture;
@@ -94,6 +95,7 @@ TEST(ComposePicture, OnePixelPerModeAndKind)
         // Red at alpha 128 over 0xC0: (255 * 128 + 192 * 127 + 127) / 255 = 224, (192 * 127 + 127) / 255 = 96.
         {"icon, half alpha over the mask", 0x80FF0000, PictureType::Icon, kFace, masked, Rgb(224, 96, 96)},
     };
+    // clang-format on
     for (const Row& r : rows)
         EXPECT_EQ(ComposedOnto(r.below, *Dot(r.picture, r.type), r.options), r.expected) << r.name;
 }
@@ -140,6 +142,7 @@ TEST(ComposePicture, ABlockLargerThanThePictureLeavesTheRestUntouched)
 TEST(ComposePicture, BadInputStaysOnTheSurface)
 {
     const PictureRef big = SolidPicture(300, 200, 0xFF00FF00);
+    // clang-format off
     struct Row {
         const char* name;
         PictureRef picture;
@@ -155,6 +158,7 @@ TEST(ComposePicture, BadInputStaysOnTheSurface)
         {"far away", big, INT32_MAX - 2, INT32_MIN, 300, 200, {}},
         {"negative size: the picture's own", SolidPicture(2, 1, 0xFF00FF00), 1, 1, -1, -1, {{1, 1}, {2, 1}}},
     };
+    // clang-format on
     for (const Row& r : rows) {
         Surface s(5, 5, kFace);
         ComposePicture(s, r.x, r.y, r.w, r.h, *r.picture, ComposeOptions{kMask, true});

@@ -52,31 +52,33 @@ TEST(DrawCaption, EveryStateDrawsItsCopiesInTheWorkingColours)
     const ButtonState s = Laid(QStringLiteral("Ping"));
     const WorkingColors& c = s.colors;
     const Rect up = s.layout.captionRect;
+    // clang-format off
     struct Row {
-        int32_t state;
+        CaptionState state;
         Surface expected;
         ColorValue lastColour;
     } rows[] = {
-        {0, Expected(s, up, {{0, 0, c.textColor}}), c.textColor},
-        {1, Expected(s, up, {{0, 0, c.textOverColor}}), c.textOverColor},
-        {2, Expected(s, up, {{1, 1, c.textOverColor}}), c.textOverColor},
-        {3, Expected(s, up, {{1, 1, 0xFFFFFF}, {0, 0, 0x404040}}), 0x404040},
-        {4, Expected(s, up, {{0, 0, 0x404040}}), 0x404040},
+        {CaptionState::Normal, Expected(s, up, {{0, 0, c.textColor}}), c.textColor},
+        {CaptionState::Hover, Expected(s, up, {{0, 0, c.textOverColor}}), c.textOverColor},
+        {CaptionState::Pressed, Expected(s, up, {{1, 1, c.textOverColor}}), c.textOverColor},
+        {CaptionState::Embossed, Expected(s, up, {{1, 1, 0xFFFFFF}, {0, 0, 0x404040}}), 0x404040},
+        {CaptionState::Flat, Expected(s, up, {{0, 0, 0x404040}}), 0x404040},
         // brightFaceColor 0xB0B0B0 shifted by -104 with the blue rule:
         // red, green 176 - 104 = 72; blue 176 + 176 * -104 / 192 = 176 - 95 = 81.
-        {5, Expected(s, up, {{0, 0, 0x514848}}), 0x514848},
-        {6, Expected(s, up, {{1, 1, 0xFFFFFF}, {0, 0, 0x808080}}), 0x808080},
+        {CaptionState::Gradient, Expected(s, up, {{0, 0, 0x514848}}), 0x514848},
+        {CaptionState::EmbossedFace, Expected(s, up, {{1, 1, 0xFFFFFF}, {0, 0, 0x808080}}), 0x808080},
         // shadowColor 0x404040 shifted by -50: 0x0E0E0E.
-        {7, Expected(s, up, {{1, 1, 0x0E0E0E}, {0, 0, 0xFFFFFF}}), 0xFFFFFF},
+        {CaptionState::Shaded, Expected(s, up, {{1, 1, 0x0E0E0E}, {0, 0, 0xFFFFFF}}), 0xFFFFFF},
     };
+    // clang-format on
     for (const Row& r : rows) {
         Surface got = Face(100, 30);
         DrawCaption(got, s, s.layout, r.state);
-        EXPECT_TRUE(SameImage(got, r.expected)) << "state " << r.state;
-        EXPECT_EQ(got.TextColor(), r.lastColour) << "state " << r.state;
+        EXPECT_TRUE(SameImage(got, r.expected)) << "state " << static_cast<int>(r.state);
+        EXPECT_EQ(got.TextColor(), r.lastColour) << "state " << static_cast<int>(r.state);
     }
     Surface untouched = Face(100, 30);
-    DrawCaption(untouched, s, s.layout, 8);
+    DrawCaption(untouched, s, s.layout, static_cast<CaptionState>(8));
     EXPECT_TRUE(SameImage(untouched, Face(100, 30))) << "a state outside the list draws nothing";
 }
 
@@ -84,9 +86,9 @@ TEST(DrawCaption, PressedMovesOnePixelAndEmbossedKeepsTheTextInPlace)
 {
     const ButtonState s = Laid(QStringLiteral("Ping"));
     Surface up = Face(100, 30), pressed = Face(100, 30), embossed = Face(100, 30);
-    DrawCaption(up, s, s.layout, kCaptionNormal);
-    DrawCaption(pressed, s, s.layout, kCaptionPressed);
-    DrawCaption(embossed, s, s.layout, kCaptionEmbossed);
+    DrawCaption(up, s, s.layout, CaptionState::Normal);
+    DrawCaption(pressed, s, s.layout, CaptionState::Pressed);
+    DrawCaption(embossed, s, s.layout, CaptionState::Embossed);
     const auto upText = PixelsOf(up, s.colors.textColor);
     ASSERT_FALSE(upText.empty());
     EXPECT_EQ(PixelsOf(pressed, s.colors.textOverColor), Shifted(upText, 1, 1));
@@ -102,7 +104,7 @@ TEST(DrawCaption, RoundedBevelPressedIsDrawnInTheLightColour)
 {
     const ButtonState s = Laid(QStringLiteral("Ping"), ButtonType::RoundedBevel);
     Surface got = Face(100, 30);
-    DrawCaption(got, s, s.layout, kCaptionPressed);
+    DrawCaption(got, s, s.layout, CaptionState::Pressed);
     EXPECT_TRUE(SameImage(got, Expected(s, s.layout.captionRect, {{1, 1, s.colors.lightColor}})));
 }
 
@@ -110,6 +112,7 @@ TEST(DrawCaption, RoundedBevelPressedIsDrawnInTheLightColour)
 // below-right, 0x808080 - 40 = 0x585858 above-left, text on top.
 TEST(DrawCaptionEffect, WorkedEffectColours)
 {
+    // clang-format off
     struct Row {
         const char* name;
         SpecialEffect effect;
@@ -117,48 +120,43 @@ TEST(DrawCaptionEffect, WorkedEffectColours)
         ButtonType type;
         std::initializer_list<Pass> passes;
     } rows[] = {
-        {"engraved",
-         SpecialEffect::Engraved,
-         false,
-         ButtonType::DoubleBevel,
-         {{1, 1, 0xA8A8A8}, {-1, -1, 0x585858}, {0, 0, 0x000001}}},
-        {"embossed",
-         SpecialEffect::Embossed,
-         false,
-         ButtonType::DoubleBevel,
-         {{1, 1, 0x585858}, {-1, -1, 0xA8A8A8}, {0, 0, 0x000001}}},
+        {"engraved", SpecialEffect::Engraved, false, ButtonType::DoubleBevel,
+         {{1, 1, 0xA8A8A8},
+          {-1, -1, 0x585858},
+          {0, 0, 0x000001}}},
+        {"embossed", SpecialEffect::Embossed, false, ButtonType::DoubleBevel,
+         {{1, 1, 0x585858},
+          {-1, -1, 0xA8A8A8},
+          {0, 0, 0x000001}}},
         {"shadowed", SpecialEffect::Shadowed, false, ButtonType::DoubleBevel, {{1, 1, 0x585858}, {0, 0, 0x000001}}},
-        {"shadowed beyond the list",
-         static_cast<SpecialEffect>(9),
-         false,
-         ButtonType::DoubleBevel,
-         {{1, 1, 0x585858}, {0, 0, 0x000001}}},
-        {"engraved, soft: halved to 20",
-         SpecialEffect::Engraved,
-         true,
-         ButtonType::DoubleBevel,
-         {{1, 1, 0x949494}, {-1, -1, 0x6C6C6C}, {0, 0, 0x000001}}},
+        {"shadowed beyond the list", static_cast<SpecialEffect>(9), false, ButtonType::DoubleBevel,
+         {{1, 1, 0x585858},
+          {0, 0, 0x000001}}},
+        {"engraved, soft: halved to 20", SpecialEffect::Engraved, true, ButtonType::DoubleBevel,
+         {{1, 1, 0x949494},
+          {-1, -1, 0x6C6C6C},
+          {0, 0, 0x000001}}},
         // The gradient looks take brightFaceColor 0xB0B0B0 as the base.
-        {"engraved on a shaded panel",
-         SpecialEffect::Engraved,
-         false,
-         ButtonType::ShadedPanel,
-         {{1, 1, 0xD8D8D8}, {-1, -1, 0x888888}, {0, 0, 0x000001}}},
+        {"engraved on a shaded panel", SpecialEffect::Engraved, false, ButtonType::ShadedPanel,
+         {{1, 1, 0xD8D8D8},
+          {-1, -1, 0x888888},
+          {0, 0, 0x000001}}},
         {"none", SpecialEffect::NoEffect, false, ButtonType::DoubleBevel, {{0, 0, 0x000001}}},
         {"negative", static_cast<SpecialEffect>(-1), false, ButtonType::DoubleBevel, {{0, 0, 0x000001}}},
     };
+    // clang-format on
     for (const Row& r : rows) {
         ButtonState s = Laid(QStringLiteral("Ping"), r.type);
         s.props.specialEffect = r.effect;
         s.props.softBevel = r.soft;
         Surface got = Face(100, 30);
-        DrawCaption(got, s, s.layout, kCaptionNormal);
+        DrawCaption(got, s, s.layout, CaptionState::Normal);
         EXPECT_TRUE(SameImage(got, Expected(s, s.layout.captionRect, r.passes))) << r.name;
     }
     ButtonState s = Laid(QStringLiteral("Ping"));
     s.props.specialEffect = SpecialEffect::Engraved;
     Surface got = Face(100, 30);
-    DrawCaption(got, s, s.layout, kCaptionNormal);
+    DrawCaption(got, s, s.layout, CaptionState::Normal);
     EXPECT_FALSE(PixelsOf(got, 0xA8A8A8).empty());
     EXPECT_FALSE(PixelsOf(got, 0x585858).empty());
 }
@@ -168,14 +166,14 @@ TEST(DrawCaptionEffect, HotHighlightHoverTakesThePaleSelectionColour)
     ButtonState s = Laid(QStringLiteral("Ping"), ButtonType::HotHighlight);
     s.props.specialEffect = SpecialEffect::Shadowed;
     s.hovering = true;
-    s.lastState = 0;
+    s.lastState = LookState::Up;
     Surface got = Face(100, 30);
-    DrawCaption(got, s, s.layout, kCaptionHover);
+    DrawCaption(got, s, s.layout, CaptionState::Hover);
     // selectLightColor 0xD1ADAD less 40 per channel.
     EXPECT_TRUE(SameImage(got, Expected(s, s.layout.captionRect, {{1, 1, 0xA98585}, {0, 0, 0x000002}})));
     s.props.colorScheme = ColorScheme::CustomColors;
     Surface custom = Face(100, 30);
-    DrawCaption(custom, s, s.layout, kCaptionHover);
+    DrawCaption(custom, s, s.layout, CaptionState::Hover);
     EXPECT_TRUE(SameImage(custom, Expected(s, s.layout.captionRect, {{1, 1, 0x585858}, {0, 0, 0x000002}})));
 }
 
@@ -184,7 +182,7 @@ TEST(DrawCaption, AmpersandsFollowThePrefixRule)
     // "R&&D" shows "R&D" with nothing underlined.
     ButtonState s = Laid(QStringLiteral("R&&D"));
     Surface got = Face(100, 30);
-    DrawCaption(got, s, s.layout, kCaptionNormal);
+    DrawCaption(got, s, s.layout, CaptionState::Normal);
     Surface literal = Face(100, 30);
     literal.SetTextColor(s.colors.textColor);
     literal.DrawText(QStringLiteral("R&D"), s.layout.captionRect, kShown | kTextNoPrefix);
@@ -195,8 +193,8 @@ TEST(DrawCaption, AmpersandsFollowThePrefixRule)
     ButtonState plain = Laid(QStringLiteral("xy"));
     ASSERT_EQ(marked.layout.captionRect, plain.layout.captionRect);
     Surface a = Face(100, 30), b = Face(100, 30);
-    DrawCaption(a, marked, marked.layout, kCaptionNormal);
-    DrawCaption(b, plain, plain.layout, kCaptionNormal);
+    DrawCaption(a, marked, marked.layout, CaptionState::Normal);
+    DrawCaption(b, plain, plain.layout, CaptionState::Normal);
     const auto withMark = PixelsOf(a, 0x000001);
     const auto without = PixelsOf(b, 0x000001);
     std::set<Pixel> extra;
@@ -226,7 +224,7 @@ TEST(DrawCaption, AWordWiderThanTheButtonIsDrawnAcrossItsWidenedRectangle)
     ASSERT_LT(s.layout.captionRect.left, 1);
     ASSERT_GT(s.layout.captionRect.right, 58);
     Surface got = Face(60, 30);
-    DrawCaption(got, s, s.layout, kCaptionNormal);
+    DrawCaption(got, s, s.layout, CaptionState::Normal);
     const Rect inked = BoundsOf(PixelsOf(got, 0x000001));
     // Glyphs of a clipped caption would stop at the measuring rectangle, 1 to 58.
     EXPECT_LE(inked.left, 1);
@@ -239,13 +237,14 @@ TEST(DrawCaption, AWordWiderThanTheButtonIsDrawnAcrossItsWidenedRectangle)
 // the measuring width (1 to 39) however tall the block grows.
 TEST(DrawCaption, BadCaptionsAreCutAtTheSurface)
 {
+    // clang-format off
     for (const QString& caption : {QString(), QStringLiteral("&")}) {
         ButtonState s = ButtonWith(caption, 40, 12);
         s.props.specialEffect = SpecialEffect::Embossed;
         s.layout = CalcTextRects(s, CaptionFont());
         for (int32_t state = 0; state <= 7; ++state) {
             Surface got = Face(40, 12);
-            DrawCaption(got, s, s.layout, state);
+            DrawCaption(got, s, s.layout, static_cast<CaptionState>(state));
             EXPECT_TRUE(SameImage(got, Face(40, 12))) << "'" << caption.toStdString() << "' state " << state;
         }
     }
@@ -258,12 +257,13 @@ TEST(DrawCaption, BadCaptionsAreCutAtTheSurface)
         {"one wide word", QString(10000, QLatin1Char('m')), Rect{0, 0, 40, 12}, Rect{0, 5, 40, 6}},
         {"many words", QStringLiteral("go ").repeated(3334), Rect{1, 0, 39, 12}, Rect{10, 5, 30, 6}},
     };
+    // clang-format on
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         ButtonState s = ButtonWith(r.caption, 40, 12);
         s.layout = CalcTextRects(s, CaptionFont());
         Surface got = Face(40, 12);
-        DrawCaption(got, s, s.layout, kCaptionNormal);
+        DrawCaption(got, s, s.layout, CaptionState::Normal);
         const Rect inked = BoundsOf(PixelsOf(got, 0x000001));
         EXPECT_GE(inked.left, r.inkWithin.left);
         EXPECT_LE(inked.right, r.inkWithin.right);

@@ -36,10 +36,10 @@ ButtonState PictureButton(ButtonType type)
 using Map = std::map<Pixel, ColorValue>;
 
 // Every pixel that is not the face, with its colour.
-Map Drawn(const ButtonState& s, uint8_t mode)
+Map Drawn(const ButtonState& s, PictureMode mode)
 {
     Surface surface = Face(12, 12, kFace);
-    DrawPicture(surface, s, mode, 0);
+    DrawPicture(surface, s, mode, CaptionState::Normal);
     Map out;
     for (auto p : PixelsNot(surface, kFace))
         out[p] = surface.GetPixel(p.first, p.second);
@@ -71,36 +71,34 @@ Map Over(Map below, const Map& top)
 // Mode by mode and look by look, where the picture lands and in what.
 TEST(DrawPicture, ModesAndLooks)
 {
+    // clang-format off
     struct Row {
         const char* name;
         ButtonType type;
-        uint8_t mode;
+        PictureMode mode;
         bool hovering;
         Map expected;
     } rows[] = {
-        {"up", ButtonType::DoubleBevel, kPictureUp, false, Copy(4, 4)},
-        {"up, hovering, no PictureOver", ButtonType::DoubleBevel, kPictureUp, true, Copy(4, 4)},
-        {"down: one pixel right and down", ButtonType::DoubleBevel, kPictureDown, false, Copy(5, 5)},
-        {"down, etched: in place", ButtonType::EtchedOutline, kPictureDown, false, Copy(4, 4)},
-        {"down, hot highlight: in place", ButtonType::HotHighlight, kPictureDown, false, Copy(4, 4)},
+        {"up", ButtonType::DoubleBevel, PictureMode::Up, false, Copy(4, 4)},
+        {"up, hovering, no PictureOver", ButtonType::DoubleBevel, PictureMode::Up, true, Copy(4, 4)},
+        {"down: one pixel right and down", ButtonType::DoubleBevel, PictureMode::Down, false, Copy(5, 5)},
+        {"down, etched: in place", ButtonType::EtchedOutline, PictureMode::Down, false, Copy(4, 4)},
+        {"down, hot highlight: in place", ButtonType::HotHighlight, PictureMode::Down, false, Copy(4, 4)},
         // Embossed: dark pixels in highlight one pixel off, then in shadow.
-        {"disabled", ButtonType::DoubleBevel, kPictureDisabled, false,
-         Over(Tinted(5, 5, 0xFFFFFF, true), Tinted(4, 4, 0x404040, true))},
-        {"disabled, thin bevel", ButtonType::ThinBevel, kPictureDisabled, false, Tinted(4, 4, 0x404040, true)},
-        {"disabled, etched", ButtonType::EtchedOutline, kPictureDisabled, false, Tinted(4, 4, 0x404040, true)},
+        {"disabled", ButtonType::DoubleBevel, PictureMode::Disabled, false, Over(Tinted(5, 5, 0xFFFFFF, true), Tinted(4, 4, 0x404040, true))},
+        {"disabled, thin bevel", ButtonType::ThinBevel, PictureMode::Disabled, false, Tinted(4, 4, 0x404040, true)},
+        {"disabled, etched", ButtonType::EtchedOutline, PictureMode::Disabled, false, Tinted(4, 4, 0x404040, true)},
         // shadowColor 0x404040 + 13 = 0x4D4D4D.
-        {"disabled, hot highlight", ButtonType::HotHighlight, kPictureDisabled, false, Tinted(4, 4, 0x4D4D4D, true)},
+        {"disabled, hot highlight", ButtonType::HotHighlight, PictureMode::Disabled, false, Tinted(4, 4, 0x4D4D4D, true)},
         // Greyscale: red 76, white 254.
-        {"disabled, rounded gradient", ButtonType::RoundedGradient, kPictureDisabled, false,
-         Map{{{5, 5}, 0x4C4C4C}, {{6, 5}, 0xFEFEFE}, {{6, 6}, 0x4C4C4C}}},
+        {"disabled, rounded gradient", ButtonType::RoundedGradient, PictureMode::Disabled, false, Map{{{5, 5}, 0x4C4C4C}, {{6, 5}, 0xFEFEFE}, {{6, 6}, 0x4C4C4C}}},
         // Rises above its shadow: shadow silhouette at +1, picture at -1.
-        {"up, hot highlight, hovering", ButtonType::HotHighlight, kPictureUp, true,
-         Over(Tinted(5, 5, 0x404040, false), Copy(3, 3))},
+        {"up, hot highlight, hovering", ButtonType::HotHighlight, PictureMode::Up, true, Over(Tinted(5, 5, 0x404040, false), Copy(3, 3))},
         // Blended with the face: (2 * 255 + 128) / 3 = 212, 128 / 3 = 42; white (510 + 128) / 3 = 212.
-        {"up, hot highlight", ButtonType::HotHighlight, kPictureUp, false,
-         Map{{{4, 4}, Rgb(212, 42, 42)}, {{5, 4}, Rgb(212, 212, 212)}, {{5, 5}, Rgb(212, 42, 42)}}},
-        {"a mode outside the list", ButtonType::DoubleBevel, 3, false, Map{}},
+        {"up, hot highlight", ButtonType::HotHighlight, PictureMode::Up, false, Map{{{4, 4}, Rgb(212, 42, 42)}, {{5, 4}, Rgb(212, 212, 212)}, {{5, 5}, Rgb(212, 42, 42)}}},
+        {"a mode outside the list", ButtonType::DoubleBevel, static_cast<PictureMode>(3), false, Map{}},
     };
+    // clang-format on
     for (const Row& r : rows) {
         ButtonState s = PictureButton(r.type);
         s.hovering = r.hovering;
@@ -112,26 +110,26 @@ TEST(DrawPicture, DisabledWithOnlyBrightPixelsShowsNothing)
 {
     ButtonState s = PictureButton(ButtonType::DoubleBevel);
     s.props.pictureNormal = SolidPicture(2, 2, 0xFFC8C8C8);  // 600 > 384
-    EXPECT_TRUE(Drawn(s, kPictureDisabled).empty());
+    EXPECT_TRUE(Drawn(s, PictureMode::Disabled).empty());
 }
 
 TEST(DrawPicture, GreyscaleUpAndEffectSilhouettes)
 {
     ButtonState s = PictureButton(ButtonType::DoubleBevel);
     s.props.useGreyscale = true;
-    EXPECT_EQ(Drawn(s, kPictureUp), (Map{{{4, 4}, 0x4C4C4C}, {{5, 4}, 0xFEFEFE}, {{5, 5}, 0x4C4C4C}}));
+    EXPECT_EQ(Drawn(s, PictureMode::Up), (Map{{{4, 4}, 0x4C4C4C}, {{5, 4}, 0xFEFEFE}, {{5, 5}, 0x4C4C4C}}));
 
     s.props.useGreyscale = false;
     s.props.specialEffect = SpecialEffect::Embossed;
     // Face 0x808080 - 40 below-right, + 40 above-left, picture on top.
-    EXPECT_EQ(Drawn(s, kPictureUp),
+    EXPECT_EQ(Drawn(s, PictureMode::Up),
               Over(Over(Tinted(5, 5, 0x585858, false), Tinted(3, 3, 0xA8A8A8, false)), Copy(4, 4)));
     // Down: the silhouettes follow the picture one pixel further.
-    EXPECT_EQ(Drawn(s, kPictureDown),
+    EXPECT_EQ(Drawn(s, PictureMode::Down),
               Over(Over(Tinted(6, 6, 0x585858, false), Tinted(4, 4, 0xA8A8A8, false)), Copy(5, 5)));
     s.props.specialEffect = SpecialEffect::Shadowed;
-    EXPECT_EQ(Drawn(s, kPictureUp), Over(Tinted(5, 5, 0x585858, false), Copy(4, 4)));
-    EXPECT_EQ(Drawn(s, kPictureDisabled), Over(Tinted(5, 5, 0xFFFFFF, true), Tinted(4, 4, 0x404040, true)))
+    EXPECT_EQ(Drawn(s, PictureMode::Up), Over(Tinted(5, 5, 0x585858, false), Copy(4, 4)));
+    EXPECT_EQ(Drawn(s, PictureMode::Disabled), Over(Tinted(5, 5, 0xFFFFFF, true), Tinted(4, 4, 0x404040, true)))
         << "no effect silhouettes when disabled";
 }
 
@@ -142,21 +140,21 @@ TEST(DrawPicture, PictureOverWhileHoveringAtPictureNormalsSize)
     ButtonState s = PictureButton(ButtonType::DoubleBevel);
     s.props.pictureOver = SolidPicture(1, 1, 0xFF00FF00);
     s.hovering = true;
-    EXPECT_EQ(Drawn(s, kPictureUp), (Map{{{4, 4}, 0x00FF00}}));
-    EXPECT_EQ(Drawn(s, kPictureDown), (Map{{{5, 5}, 0x00FF00}}));
+    EXPECT_EQ(Drawn(s, PictureMode::Up), (Map{{{4, 4}, 0x00FF00}}));
+    EXPECT_EQ(Drawn(s, PictureMode::Down), (Map{{{5, 5}, 0x00FF00}}));
     s.hovering = false;
-    EXPECT_EQ(Drawn(s, kPictureUp), Copy(4, 4)) << "not hovering: PictureNormal";
+    EXPECT_EQ(Drawn(s, PictureMode::Up), Copy(4, 4)) << "not hovering: PictureNormal";
 
     // A larger PictureOver is cut to PictureNormal's size.
     s.props.pictureOver = SolidPicture(4, 4, 0xFF00FF00);
     s.hovering = true;
-    EXPECT_EQ(Drawn(s, kPictureUp),
+    EXPECT_EQ(Drawn(s, PictureMode::Up),
               (Map{{{4, 4}, 0x00FF00}, {{5, 4}, 0x00FF00}, {{4, 5}, 0x00FF00}, {{5, 5}, 0x00FF00}}));
 
     s.props.pictureNormal = nullptr;
-    EXPECT_TRUE(Drawn(s, kPictureUp).empty()) << "no PictureNormal, no picture at all";
+    EXPECT_TRUE(Drawn(s, PictureMode::Up).empty()) << "no PictureNormal, no picture at all";
     s.props.pictureNormal = Picture::Empty();
-    EXPECT_TRUE(Drawn(s, kPictureDown).empty());
+    EXPECT_TRUE(Drawn(s, PictureMode::Down).empty());
 }
 
 TEST(DrawPicture, PictureBehindDrawsTheCaptionAgainOnTop)
@@ -171,7 +169,7 @@ TEST(DrawPicture, PictureBehindDrawsTheCaptionAgainOnTop)
     for (bool behind : {false, true}) {
         s.props.picturePosition = behind ? PicturePosition::PictureBehind : PicturePosition::PictureLeft;
         Surface surface = Face(60, 30);
-        DrawPicture(surface, s, kPictureUp, 0);
+        DrawPicture(surface, s, PictureMode::Up, CaptionState::Normal);
         EXPECT_EQ(PixelsOf(surface, s.colors.textColor).empty(), !behind) << behind;
     }
 }
@@ -195,13 +193,13 @@ TEST(DrawPicture, LargerThanTheButtonCoversItCutAtEveryEdge)
     s.layout.picWidth = s.layout.picHeight = 40;
     s.layout.picX = s.layout.picY = -14;
     s.props.specialEffect = SpecialEffect::Engraved;
-    for (uint8_t mode : {kPictureUp, kPictureDown, kPictureDisabled}) {
+    for (PictureMode mode : {PictureMode::Up, PictureMode::Down, PictureMode::Disabled}) {
         SCOPED_TRACE(int(mode));
         Surface surface = Face(12, 12, kFace);
-        DrawPicture(surface, s, mode, 0);
+        DrawPicture(surface, s, mode, CaptionState::Normal);
         const ColorValue corner = surface.GetPixel(0, 0);
         EXPECT_EQ(PixelsNot(surface, corner).size(), 0u) << "one colour over the whole button";
-        if (mode != kPictureDisabled)
+        if (mode != PictureMode::Disabled)
             EXPECT_EQ(corner, 0x00FF00u);
         else
             EXPECT_NE(corner, 0x00FF00u) << "a silhouette, not the picture";

@@ -39,6 +39,7 @@ std::map<std::pair<int, int>, ColorValue> Painted(const Surface& s)
 
 TEST(DrawRect, FillAndOutline)
 {
+    // clang-format off
     struct Row {
         const char* name;
         int x, y, w, h;
@@ -46,18 +47,21 @@ TEST(DrawRect, FillAndOutline)
         std::set<std::pair<int, int>> pixels;
     } rows[] = {
         {"fill excludes right and bottom", 1, 1, 2, 2, false, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
-        {"outline is one pixel inside",
-         0,
-         0,
-         3,
-         3,
-         true,
-         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}},
+        {"outline is one pixel inside", 0, 0, 3, 3, true,
+         {{0, 0},
+          {1, 0},
+          {2, 0},
+          {0, 1},
+          {2, 1},
+          {0, 2},
+          {1, 2},
+          {2, 2}}},
         {"outline of width 1 is a column", 1, 0, 1, 3, true, {{1, 0}, {1, 1}, {1, 2}}},
         {"outline of height 1 is a row", 0, 2, 3, 1, true, {{0, 2}, {1, 2}, {2, 2}}},
         {"fill of width 0 paints nothing", 1, 1, 0, 3, false, {}},
         {"fill of negative height paints nothing", 1, 3, 2, -2, false, {}},
     };
+    // clang-format on
     for (const auto& r : rows) {
         Surface s(5, 5, kBack);
         ButtonPrimitives(s, Ctx(5, 5)).DrawRect(r.x, r.y, r.w, r.h, kC1, r.outline);
@@ -95,10 +99,20 @@ TEST(DrawBevel, OuterPairOn4x3)
 {
     Surface s(4, 3, kBack);
     ButtonPrimitives(s, Ctx(4, 3)).DrawBevel(kC1, kC2, 0, 0, 0, true);
+    // clang-format off
     const std::map<std::pair<int, int>, ColorValue> expected = {
-        {{0, 1}, kC1}, {{0, 0}, kC1}, {{1, 0}, kC1}, {{2, 0}, kC1}, {{3, 0}, kC2},
-        {{3, 1}, kC2}, {{0, 2}, kC2}, {{1, 2}, kC2}, {{2, 2}, kC2}, {{3, 2}, kC2},
+        {{0, 1}, kC1},
+        {{0, 0}, kC1},
+        {{1, 0}, kC1},
+        {{2, 0}, kC1},
+        {{3, 0}, kC2},
+        {{3, 1}, kC2},
+        {{0, 2}, kC2},
+        {{1, 2}, kC2},
+        {{2, 2}, kC2},
+        {{3, 2}, kC2},
     };
+    // clang-format on
     EXPECT_EQ(Painted(s), expected);
 }
 
@@ -172,9 +186,16 @@ TEST(DrawEllipse, TwoPixelOutlineInsideTheBox)
 
 TEST(DrawFocus, OnlyWithFocusAndWanted)
 {
+    // clang-format off
     struct Row {
         bool show, focus, drawn;
-    } rows[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+    } rows[] = {
+        {true, true, true},
+        {true, false, false},
+        {false, true, false},
+        {false, false, false},
+    };
+    // clang-format on
     for (const auto& r : rows) {
         Surface s(10, 8, kBack);
         s.SetTextColor(0);

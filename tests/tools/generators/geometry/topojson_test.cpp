@@ -26,7 +26,15 @@ const char kSquare[] = R"({"type": "Topology",
 
 TEST(TopoJson, DecodesDeltasUnderTheTransformAndStitchesArcs)
 {
-    const Ring square = {{10, 20}, {12, 20}, {12, 21}, {10, 21}, {10, 20}};
+    // clang-format off
+    const Ring square = {
+        {10, 20},
+        {12, 20},
+        {12, 21},
+        {10, 21},
+        {10, 20},
+    };
+    // clang-format on
     for (const char* object : {"forward", "reversed"}) {
         const std::vector<Polygon> polygons = ReadTopoJsonPolygons(kSquare, object);
         ASSERT_EQ(polygons.size(), 1u) << object;
@@ -61,7 +69,15 @@ TEST(WorldMapDrawing, RingsAcrossTheAntimeridianAndRoundThePole)
 {
     // An island from 170E across 180 to 170W, written as the data writes it;
     // and a southern cap at 80S that goes once round the pole.
-    const Ring island = {{170, 10}, {-170, 10}, {-170, 20}, {170, 20}, {170, 10}};
+    // clang-format off
+    const Ring island = {
+        {170, 10},
+        {-170, 10},
+        {-170, 20},
+        {170, 20},
+        {170, 10},
+    };
+    // clang-format on
     Ring cap;
     for (int lon = -180; lon <= 180; lon += 10)
         cap.emplace_back(lon, -80);

@@ -38,6 +38,7 @@ TEST(WorldMap, LandAndSeaWhereTheyAre)
 {
     const QImage map = Map();
     ASSERT_EQ(map.size(), QSize(721, 360));
+    // clang-format off
     const Place places[] = {
         {"Sahara", 10, 23, true},
         {"mid-Pacific", -140, 5, false},
@@ -55,6 +56,7 @@ TEST(WorldMap, LandAndSeaWhereTheyAre)
         {"Norwegian Sea", 5, 70, false},
         {"South Pacific", -110, -16, false},
     };
+    // clang-format on
     for (const Place& p : places)
         EXPECT_EQ(IsLand(map, p.lon, p.lat), p.land) << p.name;
 }

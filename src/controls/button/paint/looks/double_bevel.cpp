@@ -19,11 +19,11 @@ void PaintDoubleBevel(LookPainter& p)
         } else {
             p.Bevel(c.highlightColor, c.darkShadowColor, c.lightColor, c.shadowColor, 0);  // raised bevel
         }
-        p.Picture(0);
+        p.Picture(PictureMode::Up);
         break;
     }
     case LookBranch::Down: {
-        p.Caption(2);
+        p.Caption(CaptionState::Pressed);
         const bool isDefault = p.State().props.showFocusRect && p.Steps().DisplayAsDefault();
         if (isDefault) {
             p.Outline(0, 0, w, h, c.darkShadowColor);  // default outline
@@ -32,13 +32,13 @@ void PaintDoubleBevel(LookPainter& p)
         } else {
             p.Bevel(c.darkShadowColor, c.highlightColor, c.shadowColor, c.lightColor, 0);  // sunken bevel
         }
-        p.Picture(1);
+        p.Picture(PictureMode::Down);
         break;
     }
     case LookBranch::Disabled:
-        p.Caption(3);
+        p.Caption(CaptionState::Embossed);
         p.Bevel(c.highlightColor, c.darkShadowColor, c.lightColor, c.shadowColor, 0);  // raised bevel
-        p.Picture(2);
+        p.Picture(PictureMode::Disabled);
         break;
     }
 }

@@ -32,7 +32,7 @@ void PaintEtchedOutline(LookPainter& p)
         p.Pixel(1, h - 2, p.S(c.shadowColor, 26));  // bottom-left join
         p.Pixel(w - 2, 1, p.S(c.shadowColor, 26));  // top-right join
         DrawFocusBox(p);
-        p.Picture(0);
+        p.Picture(PictureMode::Up);
         break;
     case LookBranch::Down:
         p.Fill(1, 1, w - 2, h - 2, p.S(c.shadowColor, 16));
@@ -41,12 +41,12 @@ void PaintEtchedOutline(LookPainter& p)
         p.Line(1, h - 1, w - 1, h - 1, c.highlightColor);  // bottom light
         p.Steps().PlainCaption(c.textOverColor);
         DrawFocusBox(p);
-        p.Picture(1);
+        p.Picture(PictureMode::Down);
         break;
     case LookBranch::Disabled:
-        p.Caption(4);
+        p.Caption(CaptionState::Flat);
         p.Outline(0, 0, w, h, c.shadowColor);  // flat shadow
-        p.Picture(2);
+        p.Picture(PictureMode::Disabled);
         break;
     }
 }

@@ -20,22 +20,22 @@ void PaintFlat(LookPainter& p, Edge edge)
         else if (edge == Edge::FullWhileHovering && p.Hovering())
             p.Bevel(c.highlightColor, c.darkShadowColor, c.lightColor, c.shadowColor, 0);  // raised bevel
         p.Focus();
-        p.Picture(0);
+        p.Picture(PictureMode::Up);
         break;
     case LookBranch::Down:
-        p.Caption(2);
+        p.Caption(CaptionState::Pressed);
         if (edge == Edge::FullWhileHovering)
             p.Bevel(c.darkShadowColor, c.highlightColor, c.shadowColor, c.lightColor, 0);  // sunken bevel
         else
             p.BevelOuter(c.shadowColor, c.highlightColor, 0);  // sunken edge
         p.Focus();
-        p.Picture(1);
+        p.Picture(PictureMode::Down);
         break;
     case LookBranch::Disabled:
-        p.Caption(3);
+        p.Caption(CaptionState::Embossed);
         if (edge == Edge::Always)
             p.BevelOuter(c.highlightColor, c.shadowColor, 0);  // raised edge
-        p.Picture(2);
+        p.Picture(PictureMode::Disabled);
         break;
     }
 }

@@ -16,9 +16,9 @@ public:
         : frame_(frame), surface_(surface), captionState_(frame.state.layout.captionState)
     {}
 
-    int32_t CaptionState() const { return captionState_; }
+    CaptionState LastCaption() const { return captionState_; }
 
-    void Caption(int32_t captionState) override
+    void Caption(CaptionState captionState) override
     {
         captionState_ = captionState;
         // Only a bold default caption brings a font of its own.
@@ -32,9 +32,9 @@ public:
         DrawCaption(surface_, frame_.state, frame_.captionLayout, captionState);
     }
 
-    void Picture(int32_t mode) override
+    void Picture(PictureMode mode) override
     {
-        DrawPicture(surface_, frame_.state, static_cast<uint8_t>(mode), captionState_, frame_.pictures);
+        DrawPicture(surface_, frame_.state, mode, captionState_, frame_.pictures);
     }
 
     bool DisplayAsDefault() override { return frame_.displayAsDefault; }
@@ -56,17 +56,17 @@ public:
 private:
     const PaintFrame& frame_;
     Surface& surface_;
-    int32_t captionState_;
+    CaptionState captionState_;
 };
 
 }  // namespace
 
-int32_t PaintFrameLook(const PaintFrame& frame, Surface& surface)
+CaptionState PaintFrameLook(const PaintFrame& frame, Surface& surface)
 {
     FrameSteps steps(frame, surface);
     LookPainter painter(surface, frame.state, frame.branch, steps);
     PaintLook(frame.state.props.buttonType, painter);
-    return steps.CaptionState();
+    return steps.LastCaption();
 }
 
 }  // namespace quorvane

@@ -16,21 +16,21 @@ void PaintHotHighlight(LookPainter& p)
         if (p.Hovering())
             p.Outline(0, 0, w, h, c.selectColor);  // selection outline
         p.Focus();
-        p.Picture(0);
+        p.Picture(PictureMode::Up);
         break;
     case LookBranch::Down:
         if (p.Hovering()) {
             const bool custom = p.State().props.colorScheme == ColorScheme::CustomColors;
             p.Fill(0, 0, w, h, custom ? p.S(c.selectLightColor, -32) : p.L(c.selectColor, 128));
         }
-        p.Caption(2);
+        p.Caption(CaptionState::Pressed);
         p.Outline(0, 0, w, h, c.selectColor);  // selection outline
         p.Focus();
-        p.Picture(1);
+        p.Picture(PictureMode::Down);
         break;
     case LookBranch::Disabled:
-        p.Caption(4);
-        p.Picture(2);
+        p.Caption(CaptionState::Flat);
+        p.Picture(PictureMode::Disabled);
         break;
     }
 }

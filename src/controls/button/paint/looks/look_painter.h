@@ -6,6 +6,7 @@
 
 #include "controls/button/paint/button_state.h"
 #include "controls/button/paint/paint_frame.h"
+#include "controls/button/paint/paint_states.h"
 #include "controls/button/paint/primitives.h"
 
 #include <cstdint>
@@ -17,8 +18,8 @@ namespace quorvane {
 class LookSteps {
 public:
     virtual ~LookSteps() = default;
-    virtual void Caption(int32_t captionState) = 0;
-    virtual void Picture(int32_t mode) = 0;
+    virtual void Caption(CaptionState captionState) = 0;
+    virtual void Picture(PictureMode mode) = 0;
     virtual bool DisplayAsDefault() = 0;
     // The captured backdrop over the face; nothing before the first capture.
     virtual void CopyBackdrop() = 0;
@@ -59,9 +60,9 @@ public:
     ColorValue SB(ColorValue c, int32_t n) const { return prim_.ShiftColor(c, n, true); }
     ColorValue L(ColorValue c, int32_t n) const { return prim_.LightenColor(c, n); }
 
-    void Caption(int32_t k) { steps_.Caption(k); }
-    void CaptionByHover() { steps_.Caption(s_.hovering ? 1 : 0); }
-    void Picture(int32_t m) { steps_.Picture(m); }
+    void Caption(CaptionState k) { steps_.Caption(k); }
+    void CaptionByHover() { steps_.Caption(s_.hovering ? CaptionState::Hover : CaptionState::Normal); }
+    void Picture(PictureMode m) { steps_.Picture(m); }
     LookSteps& Steps() { return steps_; }
 
 private:

@@ -28,6 +28,6 @@ void PaintLook(ButtonType type, LookPainter& p);
 // The look of frame.branch for the frame's type, with the caption and the
 // picture drawn by the caption and picture code. Returns the caption state
 // of the last caption drawn, or the remembered one when none was.
-int32_t PaintFrameLook(const PaintFrame& frame, Surface& surface);
+CaptionState PaintFrameLook(const PaintFrame& frame, Surface& surface);
 
 }  // namespace quorvane

@@ -12,20 +12,20 @@ void PaintOutlinedBevel(LookPainter& p)
         p.Bevel(c.highlightColor, c.shadowColor, c.highlightColor, c.shadowColor, -1);  // raised bevel
         p.Outline(0, 0, p.W(), p.H(), c.darkShadowColor);  // dark outline
         p.Focus();
-        p.Picture(0);
+        p.Picture(PictureMode::Up);
         break;
     case LookBranch::Down:
-        p.Caption(2);
+        p.Caption(CaptionState::Pressed);
         p.Bevel(c.shadowColor, c.highlightColor, c.shadowColor, c.highlightColor, -1);  // sunken bevel
         p.Outline(0, 0, p.W(), p.H(), c.darkShadowColor);  // dark outline
         p.Focus();
-        p.Picture(1);
+        p.Picture(PictureMode::Down);
         break;
     case LookBranch::Disabled:
-        p.Caption(3);
+        p.Caption(CaptionState::Embossed);
         p.Bevel(c.highlightColor, c.shadowColor, c.highlightColor, c.shadowColor, -1);  // raised bevel
         p.Outline(0, 0, p.W(), p.H(), c.darkShadowColor);  // dark outline
-        p.Picture(2);
+        p.Picture(PictureMode::Disabled);
         break;
     }
 }

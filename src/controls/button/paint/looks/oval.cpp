@@ -12,16 +12,16 @@ void PaintOval(LookPainter& p)
     case LookBranch::Up:
         p.Ellipse(0, 0, w, h, p.Hovering() ? c.shadowColor : c.faceColor, c.faceColor);  // oval ring
         p.CaptionByHover();
-        p.Picture(0);
+        p.Picture(PictureMode::Up);
         break;
     case LookBranch::Down:
         p.Ellipse(0, 0, w, h, c.darkShadowColor, p.S(c.faceColor, -32));  // sunken oval
-        p.Caption(2);
-        p.Picture(1);
+        p.Caption(CaptionState::Pressed);
+        p.Picture(PictureMode::Down);
         break;
     case LookBranch::Disabled:
-        p.Caption(3);
-        p.Picture(2);
+        p.Caption(CaptionState::Embossed);
+        p.Picture(PictureMode::Disabled);
         break;
     }
 }

@@ -7,9 +7,9 @@ namespace quorvane {
 void PaintPlainFace(LookPainter& p)
 {
     switch (p.Branch()) {
-    case LookBranch::Up: p.Picture(0); break;
-    case LookBranch::Down: p.Picture(1); break;
-    case LookBranch::Disabled: p.Picture(2); break;
+    case LookBranch::Up: p.Picture(PictureMode::Up); break;
+    case LookBranch::Down: p.Picture(PictureMode::Down); break;
+    case LookBranch::Disabled: p.Picture(PictureMode::Disabled); break;
     }
 }
 

@@ -38,7 +38,7 @@ void PaintDown(LookPainter& p)
     p.Fill(1, 1, w - 2, h - 2, face);
     // The button holds brightFaceColor at this face, so the caption's effect
     // copies take their colour from it.
-    p.Caption(2);
+    p.Caption(CaptionState::Pressed);
     p.Outline(0, 0, w, h, c.darkShadowColor);  // dark outline
     p.Outline(1, 1, w - 2, h - 2, darkest);  // outer shadow
     p.Outline(2, 2, w - 4, h - 4, darker);  // inner shadow
@@ -56,7 +56,7 @@ void PaintDown(LookPainter& p)
     p.Line(w - 2, h - 3, w - 4, h - 1, darker);  // corner diagonal
     p.Pixel(2, h - 2, darker);  // bottom-left dot
     p.Pixel(w - 2, 2, darker);  // top-right dot
-    p.Picture(1);
+    p.Picture(PictureMode::Down);
 }
 
 }  // namespace
@@ -69,14 +69,14 @@ void PaintRoundedBevel(LookPainter& p)
         p.Fill(1, 1, p.W() - 2, p.H() - 2, c.lightColor);
         p.CaptionByHover();
         DrawRaisedFrame(p);
-        p.Picture(0);
+        p.Picture(PictureMode::Up);
         break;
     case LookBranch::Down: PaintDown(p); break;
     case LookBranch::Disabled:
         p.Fill(1, 1, p.W() - 2, p.H() - 2, c.lightColor);
-        p.Caption(3);
+        p.Caption(CaptionState::Embossed);
         DrawRaisedFrame(p);
-        p.Picture(2);
+        p.Picture(PictureMode::Disabled);
         break;
     }
 }

@@ -64,7 +64,7 @@ void PaintUp(LookPainter& p)
         p.Line(1, 2, 1, h - 2, p.SB(bright, -5));  // left edge
         p.Line(2, 3, 2, h - 3, p.SB(bright, -10));  // inner left
     }
-    p.Picture(0);
+    p.Picture(PictureMode::Up);
 }
 
 void PaintDown(LookPainter& p)
@@ -75,7 +75,7 @@ void PaintDown(LookPainter& p)
     // Darkest at the top; every row is painted.
     for (int32_t i = 1; i <= h; ++i)
         p.Line(0, h - i, w, h - i, p.SB(base, GradientShift(kSpan, h, i)));
-    p.Caption(2);
+    p.Caption(CaptionState::Pressed);
     DrawOutline(p, kOutline, kCorner);
     p.Line(2, h - 2, w - 2, h - 2, p.SB(base, 16));  // bottom light
     p.Line(1, h - 3, w - 2, h - 3, p.SB(base, 10));  // inner bottom
@@ -85,7 +85,7 @@ void PaintDown(LookPainter& p)
     p.Line(1, 2, w - 2, 2, p.SB(base, -24));  // inner top
     p.Line(1, 2, 1, h - 2, p.SB(base, -32));  // left shadow
     p.Line(2, 2, 2, h - 2, p.SB(base, -22));  // inner left
-    p.Picture(1);
+    p.Picture(PictureMode::Down);
 }
 
 void PaintDisabled(LookPainter& p)
@@ -93,9 +93,9 @@ void PaintDisabled(LookPainter& p)
     const int32_t w = p.W(), h = p.H();
     const ColorValue bright = p.C().brightFaceColor;
     p.Fill(0, 0, w, h, p.SB(bright, -24));  // grey face
-    p.Caption(5);
+    p.Caption(CaptionState::Gradient);
     DrawOutline(p, p.SB(bright, -84), p.SB(bright, -72));
-    p.Picture(2);
+    p.Picture(PictureMode::Disabled);
 }
 
 }  // namespace

@@ -43,22 +43,22 @@ void PaintShadedPanel(LookPainter& p)
         p.CaptionByHover();
         DrawFrame(p);
         p.Focus();
-        p.Picture(0);
+        p.Picture(PictureMode::Up);
         break;
     case LookBranch::Down:
         p.Fill(1, 1, w, h, p.S(c.faceColor, -9));
         p.Outline(0, 0, w, h, p.S(c.shadowColor, -48));  // dark outline
         p.Line(2, h - 2, w - 2, h - 2, c.highlightColor);  // bottom light
         p.Line(w - 2, 2, w - 2, h - 1, c.highlightColor);  // right light
-        p.Caption(7);
+        p.Caption(CaptionState::Shaded);
         p.Focus();
-        p.Picture(1);
+        p.Picture(PictureMode::Down);
         break;
     case LookBranch::Disabled:
         DrawGradient(p);
         DrawFrame(p);
-        p.Caption(6);
-        p.Picture(2);
+        p.Caption(CaptionState::EmbossedFace);
+        p.Picture(PictureMode::Disabled);
         break;
     }
 }

@@ -12,18 +12,18 @@ void PaintThinBevel(LookPainter& p)
         p.CaptionByHover();
         p.Bevel(light, c.shadowColor, light, c.shadowColor, 0);  // raised edge
         p.Focus();
-        p.Picture(0);
+        p.Picture(PictureMode::Up);
         break;
     case LookBranch::Down:
-        p.Caption(2);
+        p.Caption(CaptionState::Pressed);
         p.Bevel(c.shadowColor, light, c.shadowColor, light, 0);  // sunken edge
         p.Focus();
-        p.Picture(1);
+        p.Picture(PictureMode::Down);
         break;
     case LookBranch::Disabled:
-        p.Caption(4);
+        p.Caption(CaptionState::Flat);
         p.Bevel(light, c.shadowColor, light, c.shadowColor, 0);  // raised edge
-        p.Picture(2);
+        p.Picture(PictureMode::Disabled);
         break;
     }
 }

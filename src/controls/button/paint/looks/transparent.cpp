@@ -10,16 +10,16 @@ void PaintTransparent(LookPainter& p)
     case LookBranch::Up:
         p.CaptionByHover();
         p.Focus();
-        p.Picture(0);
+        p.Picture(PictureMode::Up);
         break;
     case LookBranch::Down:
-        p.Caption(2);
+        p.Caption(CaptionState::Pressed);
         p.Focus();
-        p.Picture(1);
+        p.Picture(PictureMode::Down);
         break;
     case LookBranch::Disabled:
-        p.Caption(3);
-        p.Picture(2);
+        p.Caption(CaptionState::Embossed);
+        p.Picture(PictureMode::Disabled);
         break;
     }
 }
