@@ -230,7 +230,8 @@ void RangeIndex<Key, Value>::Seal()
             for (end = first + 1; end < rows && !Marked(end);)
                 ++end;
             const std::pair<Key, Key> run{begins_[first], End(end - 1)};
-            std::fill(runs_.begin() + static_cast<std::ptrdiff_t>(first), runs_.begin() + static_cast<std::ptrdiff_t>(end), run);
+            std::fill(runs_.begin() + static_cast<std::ptrdiff_t>(first),
+                      runs_.begin() + static_cast<std::ptrdiff_t>(end), run);
         }
     }
 }

@@ -25,9 +25,10 @@ protected:
 
 TEST_F(GpsTables, MetaValuesAndTheDataSetsEntries)
 {
-    test::MakeDatabase(Path(), (std::string(test::smallRanges) + test::asRanges
-                                + "INSERT INTO meta VALUES('.hidden', 'x'), ('nodot', 'y');")
-                                   .c_str());
+    test::MakeDatabase(
+        Path(),
+        (std::string(test::smallRanges) + test::asRanges + "INSERT INTO meta VALUES('.hidden', 'x'), ('nodot', 'y');")
+            .c_str());
     const RangeDatabase db(Path());
     EXPECT_EQ(MetaValue(db.Handle(), "asn.version"), "2");
     EXPECT_EQ(MetaValue(db.Handle(), "index4_rows"), "7");
@@ -48,7 +49,9 @@ TEST_F(GpsTables, MetaValuesAndTheDataSetsEntries)
 TEST_F(GpsTables, CountryPositionsOrAClearFailure)
 {
     constexpr const char* table = "CREATE TABLE CountryPosition(Code TEXT PRIMARY KEY, Latitude REAL, Longitude REAL);";
-    test::MakeDatabase(Path(), (std::string(table) + "INSERT INTO CountryPosition VALUES('FR', 47.236, 2.43), ('JP', 36, 138);").c_str());
+    test::MakeDatabase(
+        Path(),
+        (std::string(table) + "INSERT INTO CountryPosition VALUES('FR', 47.236, 2.43), ('JP', 36, 138);").c_str());
     const std::vector<CountryPosition> rows = ReadCountryPositions(Path());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].code, "FR");
@@ -69,9 +72,9 @@ TEST_F(GpsTables, CountryPositionsOrAClearFailure)
     for (const auto& c : bad) {
         std::remove(Path().c_str());
         if (c.sql)
-            test::MakeDatabase(Path(), (std::string(c.sql).starts_with("INSERT") ? std::string(table) + c.sql
-                                                                                 : std::string(c.sql))
-                                           .c_str());
+            test::MakeDatabase(
+                Path(),
+                (std::string(c.sql).starts_with("INSERT") ? std::string(table) + c.sql : std::string(c.sql)).c_str());
         try {
             ReadCountryPositions(Path());
             ADD_FAILURE() << "read: " << (c.sql ? c.sql : "a missing file");

@@ -39,8 +39,9 @@ AboutBox::AboutBox(const std::string& databasePath, QWidget* parent) : QDialog(p
     setWindowTitle(QStringLiteral("About Quorvane"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading(this, facts.version));
-    layout->addWidget(Line(this, QStringLiteral("A network utility: IP configuration, address locator, trace, ping "
-                                                "and a world map.")));
+    layout->addWidget(Line(this,
+                           QStringLiteral("A network utility: IP configuration, address locator, trace, ping "
+                                          "and a world map.")));
     layout->addSpacing(8);
     layout->addWidget(Heading(this, QStringLiteral("Data")));
     for (const QString& set : facts.dataSets)

@@ -6,7 +6,6 @@
 
 #include <string>
 
-
 namespace quorvane {
 
 class AboutBox : public QDialog {

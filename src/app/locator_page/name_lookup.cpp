@@ -60,7 +60,9 @@ void NameLookup::Start(const QString& name)
         // No thread to be had: the answer comes at once, through the same door.
         QMetaObject::invokeMethod(
             this,
-            [this, id, name, why = QString::fromLocal8Bit(e.what())] { Deliver(id, name, {std::nullopt, why}); },
+            [this, id, name, why = QString::fromLocal8Bit(e.what())] {
+                Deliver(id, name, {std::nullopt, why});
+            },
             Qt::QueuedConnection);
     }
 }

@@ -3,12 +3,11 @@
 #include <QUrl>
 
 #include <arpa/inet.h>
-#include <netdb.h>
-#include <sys/socket.h>
-
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <netdb.h>
+#include <sys/socket.h>
 
 namespace quorvane {
 

@@ -7,8 +7,8 @@
 
 #include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QStringList>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>

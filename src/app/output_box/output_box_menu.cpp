@@ -6,8 +6,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -72,8 +72,8 @@ std::unique_ptr<QMenu> OutputBoxMenu::Build()
 void OutputBoxMenu::SaveAs()
 {
     const QString text = hooks_.text();
-    const QString path = AskPath(hooks_.proposedName ? hooks_.proposedName() : QString(),
-                                 tr("Text files (*.txt);;All files (*)"));
+    const QString path =
+        AskPath(hooks_.proposedName ? hooks_.proposedName() : QString(), tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     const QString failure = SaveOutputText(path, text);

@@ -39,7 +39,8 @@ QString HopPlace::AsText() const
     return asNumber ? QStringLiteral("AS%1 %2").arg(*asNumber).arg(organisation).trimmed() : QString();
 }
 
-HopPlaces::HopPlaces(std::string databasePath) : databasePath_(std::move(databasePath)) {}
+HopPlaces::HopPlaces(std::string databasePath) : databasePath_(std::move(databasePath))
+{}
 
 HopPlaces::~HopPlaces() = default;
 

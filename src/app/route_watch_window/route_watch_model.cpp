@@ -27,8 +27,7 @@ QString AddressText(const HopRow& hop)
 
 RouteWatchModel::RouteWatchModel(std::string databasePath, QObject* parent)
     : QAbstractTableModel(parent), places_(std::move(databasePath))
-{
-}
+{}
 
 void RouteWatchModel::Add(const ProbeEvent& event)
 {
@@ -52,10 +51,9 @@ QStringList RouteWatchModel::TextsOf(const HopRow& hop) const
 {
     const HopStatistics& s = hop.statistics;
     const HopPlace& place = Place(hop.lastAddress);
-    return {QString::number(hop.ttl),    AddressText(hop),         place.CountryText(),
-            place.AsText(),                    QString::number(s.Sent()), Figure(s.LostPercent(), 1),
-            Figure(s.LastMs(), 2),       Figure(s.AverageMs(), 2), Figure(s.BestMs(), 2),
-            Figure(s.WorstMs(), 2),      Figure(s.StdDevMs(), 2)};
+    return {QString::number(hop.ttl),  AddressText(hop),           place.CountryText(),    place.AsText(),
+            QString::number(s.Sent()), Figure(s.LostPercent(), 1), Figure(s.LastMs(), 2),  Figure(s.AverageMs(), 2),
+            Figure(s.BestMs(), 2),     Figure(s.WorstMs(), 2),     Figure(s.StdDevMs(), 2)};
 }
 
 void RouteWatchModel::Refresh()

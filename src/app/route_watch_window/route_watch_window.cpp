@@ -46,24 +46,18 @@ QString& SessionFolder()
 std::optional<QString> WatchableHost(const QString& typed)
 {
     const QString host = typed.trimmed();
-    if (host.isEmpty() || host.startsWith(u'-') || host.startsWith(u'/') ||
-        std::any_of(host.begin(), host.end(), [](QChar c) { return c.isSpace(); }))
+    if (host.isEmpty() || host.startsWith(u'-') || host.startsWith(u'/')
+        || std::any_of(host.begin(), host.end(), [](QChar c) { return c.isSpace(); }))
         return std::nullopt;
     return host;
 }
 
 RouteWatchWindow::RouteWatchWindow(RouteWatchSettings settings, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      settings_(std::move(settings)),
-      model_(new RouteWatchModel(settings_.databasePath, this)),
-      reader_(new AsyncReader(this)),
-      refresh_(new QTimer(this)),
-      table_(new QTableView(this)),
-      status_(new QLabel(this)),
-      pause_(new QPushButton(tr("&Pause"), this)),
-      resume_(new QPushButton(tr("&Resume"), this)),
-      reset_(new QPushButton(tr("R&eset"), this)),
-      saveAs_(new QPushButton(tr("&Save As…"), this))
+    : QWidget(parent, Qt::Window), settings_(std::move(settings)),
+      model_(new RouteWatchModel(settings_.databasePath, this)), reader_(new AsyncReader(this)),
+      refresh_(new QTimer(this)), table_(new QTableView(this)), status_(new QLabel(this)),
+      pause_(new QPushButton(tr("&Pause"), this)), resume_(new QPushButton(tr("&Resume"), this)),
+      reset_(new QPushButton(tr("R&eset"), this)), saveAs_(new QPushButton(tr("&Save As…"), this))
 {
     setWindowTitle(tr("Route to %1").arg(settings_.host));
     table_->setModel(model_);
@@ -129,8 +123,8 @@ void RouteWatchWindow::StartProbe()
 {
     AsyncReader::Options options;
     const QString probe = settings_.toolsDirectory.isEmpty()
-                              ? QStringLiteral("probe")
-                              : QDir(settings_.toolsDirectory).filePath(QStringLiteral("probe"));
+        ? QStringLiteral("probe")
+        : QDir(settings_.toolsDirectory).filePath(QStringLiteral("probe"));
     options.argv = {probe, QStringLiteral("-i"), QString::number(settings_.intervalMs), settings_.host};
     options.pathPrefix = settings_.toolsDirectory;
     if (!reader_->Start(options))
@@ -213,8 +207,7 @@ void RouteWatchWindow::ShowState()
 QString RouteWatchWindow::SaveTo(const QString& path) const
 {
     const bool json = QFileInfo(path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
-    const QByteArray bytes =
-        json ? RouteWatchJson(settings_.host, *model_, settings_.databasePath) : TableCsv(*model_);
+    const QByteArray bytes = json ? RouteWatchJson(settings_.host, *model_, settings_.databasePath) : TableCsv(*model_);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -229,8 +222,8 @@ void RouteWatchWindow::SaveAsClick()
 {
     QString filter;
     const QString csv = tr("CSV (*.csv)"), json = tr("JSON (*.json)");
-    QString path = QFileDialog::getSaveFileName(this, tr("Save As"), SessionFolder(), csv + QStringLiteral(";;") + json,
-                                                &filter);
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Save As"), SessionFolder(), csv + QStringLiteral(";;") + json, &filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

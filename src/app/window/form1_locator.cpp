@@ -43,9 +43,12 @@ void ShowElided(Box& box, const QString& text, int width)
 void Form1::SetNameResolver(NameResolver resolver)
 {
     if (!nameLookup_) {
-        nameLookup_ = new NameLookup({}, [this](const QString& name, const NameLookupResult& found) {
-            AtEventBoundary([&] { ShowLocatorAnswer(LocateFoundName(name, found, databasePath_)); });
-        }, this);
+        nameLookup_ = new NameLookup(
+            {},
+            [this](const QString& name, const NameLookupResult& found) {
+                AtEventBoundary([&] { ShowLocatorAnswer(LocateFoundName(name, found, databasePath_)); });
+            },
+            this);
     }
     nameLookup_->SetResolver(resolver ? std::move(resolver) : NameResolver(ResolveWithSystem));
 }

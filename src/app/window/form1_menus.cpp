@@ -36,8 +36,8 @@ void Form1::InstallOutputBoxMenus()
                 QAction* save = menu.addAction(tr("Save Route As &JSON\u2026"), this,
                                                [this] { AtEventBoundary([this] { SaveRouteAsJson(); }); });
                 save->setEnabled(!tracedRoute_.hops.empty());
-                QAction* watch = menu.addAction(tr("Watch Route…"), this,
-                                                [this] { AtEventBoundary([this] { WatchRoute(); }); });
+                QAction* watch =
+                    menu.addAction(tr("Watch Route…"), this, [this] { AtEventBoundary([this] { WatchRoute(); }); });
                 watch->setEnabled(WatchableHost(c_.Text6->text()).has_value());
             };
         }

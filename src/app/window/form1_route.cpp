@@ -107,8 +107,8 @@ void Form1::SaveRouteAsJson()
 {
     if (tracedRoute_.hops.empty() || !traceMenu_)
         return;
-    const QString name = ProposedFileName(QStringLiteral("route"), tracedRoute_.target, tracedRoute_.finished,
-                                          QStringLiteral("json"));
+    const QString name =
+        ProposedFileName(QStringLiteral("route"), tracedRoute_.target, tracedRoute_.finished, QStringLiteral("json"));
     const QString path = traceMenu_->AskPath(name, tr("JSON files (*.json);;All files (*)"));
     if (path.isEmpty())
         return;

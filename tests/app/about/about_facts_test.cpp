@@ -26,9 +26,9 @@ TEST_F(AboutFactsTest, EachDataSetAndWhereTheFileIs)
     const AboutFacts facts = ReadAboutFacts(database);
     EXPECT_TRUE(facts.version.startsWith(QStringLiteral("Quorvane ")) && facts.version.back().isDigit())
         << facts.version.toStdString();
-    EXPECT_EQ(facts.dataSets, QStringList({QStringLiteral("Country ranges: Country fixture 1, CC0"),
-                                           QStringLiteral("AS ranges: AS fixture 2, 2020-02-02, CC0"),
-                                           QStringLiteral("zz: Other")}));
+    EXPECT_EQ(facts.dataSets,
+              QStringList({QStringLiteral("Country ranges: Country fixture 1, CC0"),
+                           QStringLiteral("AS ranges: AS fixture 2, 2020-02-02, CC0"), QStringLiteral("zz: Other")}));
     EXPECT_EQ(facts.database, QStringLiteral("Address database: ") + QString::fromStdString(database));
     EXPECT_EQ(facts.attribution,
               QString::fromStdString(test::ReadFile(QUORVANE_SOURCE_DIR "/data/ATTRIBUTION")).trimmed());

@@ -2,8 +2,8 @@
 // answers, a failing resolver is a failed lookup, a lookup object may go while
 // its thread still waits, and the system's resolver finds localhost.
 #include "app/locator_page/name_lookup.h"
-#include "app/locator_page/system_resolver.h"
 
+#include "app/locator_page/system_resolver.h"
 #include "tests/support/gate.h"
 
 #include <QTest>

@@ -1,6 +1,7 @@
 // The route's table: each hop's figures worked out by hand, its country and AS, and the
 // view told of changes row by row, never by a reset.
 #include "app/route_watch_window/route_watch_model.h"
+
 #include "tests/support/fixture_db.h"
 
 #include <QSignalSpy>
@@ -34,6 +35,7 @@ protected:
 
 TEST_F(RouteWatchModelTest, EachHopsFiguresAsWorkedByHand)
 {
+    // clang-format off
     RouteWatchModel model(database);
     const struct {
         std::vector<ProbeEvent> events;  // of this hop, in order
@@ -53,6 +55,7 @@ TEST_F(RouteWatchModelTest, EachHopsFiguresAsWorkedByHand)
         {{Reply(4, "2003::1", 250), ProbeReached{1, 4}},
          {"4", "2003::1", "Germany (DE)", "", "1", "0.0", "0.25", "0.25", "0.25", "0.25", "0.00"}},
     };
+    // clang-format on
     model.Add(ProbeHeader{"2003::1", 6, 1000, 0, 30, 1000, true});
     for (const auto& hop : hops)
         for (const ProbeEvent& event : hop.events)

@@ -1,7 +1,8 @@
 // The route watch window at work on a fake probe: what it shows, its buttons, Esc and
 // closing clicked and pressed as a person does, Save As, and runs that fail.
-#include "app/route_watch_window/route_watch_model.h"
 #include "app/route_watch_window/route_watch_window.h"
+
+#include "app/route_watch_window/route_watch_model.h"
 #include "tests/support/fake_probe.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/runner_fixture.h"
@@ -26,12 +27,11 @@ namespace {
 constexpr const char* kHeader =
     "probe 1 target=127.0.0.1 family=4 interval_ms=1000 rounds=0 max_ttl=30 timeout_ms=1000 names=1\n";
 // Hop 1 answers in 1 ms, hop 2 never, the target at 3 in 3 ms.
-constexpr const char* kRound =
-    "reply round=1 ttl=1 from=1.2.3.4 rtt_us=1000\n"
-    "timeout round=1 ttl=2\n"
-    "reply round=1 ttl=3 from=127.0.0.1 rtt_us=3000\n"
-    "reached round=1 ttl=3\n"
-    "round-end round=1\n";
+constexpr const char* kRound = "reply round=1 ttl=1 from=1.2.3.4 rtt_us=1000\n"
+                               "timeout round=1 ttl=2\n"
+                               "reply round=1 ttl=3 from=127.0.0.1 rtt_us=3000\n"
+                               "reached round=1 ttl=3\n"
+                               "round-end round=1\n";
 
 class RouteWatchWindowTest : public ::testing::Test {
 protected:
@@ -50,8 +50,8 @@ protected:
 
     RouteWatchWindow& Open()
     {
-        window = std::make_unique<RouteWatchWindow>(
-            RouteWatchSettings{QStringLiteral("127.0.0.1"), probe.Path(), database});
+        window =
+            std::make_unique<RouteWatchWindow>(RouteWatchSettings{QStringLiteral("127.0.0.1"), probe.Path(), database});
         window->show();
         QApplication::setActiveWindow(window.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

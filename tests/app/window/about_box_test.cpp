@@ -3,6 +3,7 @@
 // and the box shows the version, each data set of the real GPS.db beside the
 // executable, where that file is, and the full attribution.
 #include "app/about/about_box.h"
+
 #include "app/window/form1.h"
 #include "locator/attribution.h"
 #include "locator/database_path.h"
@@ -98,10 +99,12 @@ TEST_F(AboutBoxTest, ShowsVersionDataSetsWhereTheFileIsAndCredits)
         const QStringList found = lines.filter(QString::fromLatin1(title));
         ASSERT_EQ(found.size(), 1) << title << " in " << lines.join('|').toStdString();
         EXPECT_TRUE(found.front().startsWith(QString::fromLatin1(title)));
-        EXPECT_TRUE(found.front().contains(QStringLiteral("CC BY 4.0")) || found.front().contains(QStringLiteral("ublic")))
+        EXPECT_TRUE(found.front().contains(QStringLiteral("CC BY 4.0"))
+                    || found.front().contains(QStringLiteral("ublic")))
             << found.front().toStdString();
     }
-    EXPECT_TRUE(lines.contains(QStringLiteral("Address database: ") + QString::fromStdString(DatabaseCandidates().front())))
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("Address database: ") + QString::fromStdString(DatabaseCandidates().front())))
         << lines.join('|').toStdString();
     const auto* credits = box.findChild<QPlainTextEdit*>();
     ASSERT_TRUE(credits);

@@ -76,6 +76,7 @@ TEST(Form1Locator, TypedTextOnTheRealDatabase)
         ASSERT_TRUE(QTest::qWaitFor(answered)) << shown().toStdString();
         EXPECT_EQ(c.Text4->text(), QString::fromUtf8(t.country));
         EXPECT_EQ(c.Text8->text(), QString::fromUtf8(t.code));
-        EXPECT_EQ(shown().startsWith(QStringLiteral("AS")), strip.startsWith(QStringLiteral("AS"))) << shown().toStdString();
+        EXPECT_EQ(shown().startsWith(QStringLiteral("AS")), strip.startsWith(QStringLiteral("AS")))
+            << shown().toStdString();
     }
 }

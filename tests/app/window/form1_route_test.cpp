@@ -7,17 +7,17 @@
 #include "app/map/route/country_positions.h"
 #include "app/map/route/draw_route.h"
 #include "app/map/route/route_json.h"
-#include "locator/data_sets.h"
-#include "locator/locator.h"
 #include "app/output_box/output_box.h"
 #include "app/output_box/output_box_menu.h"
 #include "app/window/form1.h"
 #include "controls/button/style_button.h"
 #include "controls/command_runner/read_output.h"
 #include "controls/group_frame/group_box.h"
+#include "locator/data_sets.h"
+#include "locator/locator.h"
 #include "tests/app/window/person_input.h"
-#include "tests/support/save_dialog.h"
 #include "tests/support/fixture_db.h"
+#include "tests/support/save_dialog.h"
 #include "tests/support/scopes.h"
 #include "tests/support/trace_fixtures.h"
 
@@ -25,13 +25,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
-#include <QToolTip>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <fcntl.h>
 #include <functional>
@@ -353,6 +353,7 @@ TEST_F(RouteInTheWindow, SaveRouteAsJsonFromTheTraceBoxMenu)
 TEST_F(RouteInTheWindow, SaveAsProposesTheRunsNameInTheLastFolder)
 {
     Prints(QStringLiteral("Reply from 127.0.0.1: bytes=32 time<1ms TTL=64\r\n"));
+    // clang-format off
     const struct {
         const char* name;
         std::function<void()> run;
@@ -365,6 +366,7 @@ TEST_F(RouteInTheWindow, SaveAsProposesTheRunsNameInTheLastFolder)
          "trace __1"},
         {"ipconfig", [&] { test::Click(c.Label3); test::Click(c.styleButton2); }, c.Text5, "ipconfig"},
     };
+    // clang-format on
     QString lastFolder;
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
@@ -374,10 +376,11 @@ TEST_F(RouteInTheWindow, SaveAsProposesTheRunsNameInTheLastFolder)
         test::SaveDialogAnswer answer(QDir(folder).filePath(QStringLiteral("saved.txt")));
         ASSERT_TRUE(test::ChooseFromContextMenu(t.box, QString::fromUtf8("Save &As\u2026")));
         ASSERT_TRUE(answer.Proposal());
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1 \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d\\.txt$")
-                                           .arg(QString::fromLatin1(t.pattern)))
-                        .match(answer.Proposal()->name)
-                        .hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(
+                QStringLiteral("^%1 \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d\\.txt$").arg(QString::fromLatin1(t.pattern)))
+                .match(answer.Proposal()->name)
+                .hasMatch())
             << answer.Proposal()->name.toStdString();
         EXPECT_TRUE(answer.Proposal()->filters.value(0).startsWith(QStringLiteral("Text files")));
         if (!lastFolder.isEmpty()) {
@@ -412,12 +415,15 @@ TEST_F(RouteInTheWindow, RestingOnAMarkerShowsItsHops)
     for (int i = 0; i < 3; ++i) {
         const Locator::Both owner = locator.FindWithAs(*ParseAddress(addresses[i]));
         ASSERT_TRUE(owner.as) << addresses[i];
-        const QString as = QStringLiteral("AS%1 %2").arg(owner.as->number).arg(QString::fromUtf8(
-            owner.as->organisation.data(), qsizetype(owner.as->organisation.size())));
+        const QString as =
+            QStringLiteral("AS%1 %2")
+                .arg(owner.as->number)
+                .arg(QString::fromUtf8(owner.as->organisation.data(), qsizetype(owner.as->organisation.size())));
         const QString country = QString::fromUtf8(owner.location.name.data(), qsizetype(owner.location.name.size()));
-        EXPECT_EQ(lines[i], QStringLiteral("Hop %1: %2 \u00B7 %3 (DE) \u00B7 %4")
-                                .arg(i + 3)
-                                .arg(QString::fromLatin1(addresses[i]), country, as));
+        EXPECT_EQ(lines[i],
+                  QStringLiteral("Hop %1: %2 \u00B7 %3 (DE) \u00B7 %4")
+                      .arg(i + 3)
+                      .arg(QString::fromLatin1(addresses[i]), country, as));
     }
 }
 

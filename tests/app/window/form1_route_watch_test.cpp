@@ -24,11 +24,10 @@ namespace {
 constexpr const char* kHeader =
     "probe 1 target=127.0.0.1 family=4 interval_ms=1000 rounds=0 max_ttl=30 timeout_ms=1000 names=1\n";
 // Hop 1 never answers; the target answers at 2.
-constexpr const char* kRound =
-    "timeout round=1 ttl=1\n"
-    "reply round=1 ttl=2 from=127.0.0.1 rtt_us=1000\n"
-    "reached round=1 ttl=2\n"
-    "round-end round=1\n";
+constexpr const char* kRound = "timeout round=1 ttl=1\n"
+                               "reply round=1 ttl=2 from=127.0.0.1 rtt_us=1000\n"
+                               "reached round=1 ttl=2\n"
+                               "round-end round=1\n";
 
 class RouteWatchFromForm1 : public ::testing::Test {
 protected:
@@ -95,8 +94,9 @@ TEST_F(RouteWatchFromForm1, EntryWatchesTheHostInText6)
 TEST_F(RouteWatchFromForm1, PingRunsWhileAWatchRuns)
 {
     test::EnvScope comspec("ComSpec", "/bin/sh");
-    probe.Write("ping", "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do\n"
-                        "  echo \"Reply $i\"; sleep 0.1\ndone\n");
+    probe.Write("ping",
+                "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do\n"
+                "  echo \"Reply $i\"; sleep 0.1\ndone\n");
     ASSERT_TRUE(QFile::setPermissions(probe.Path("ping"), QFile::ReadOwner | QFile::ExeOwner));
     test::TypeInto(c.Text6, QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(PickWatchRoute());

@@ -23,7 +23,8 @@ TEST(LocatorExit, ClosingDuringALookupThatNeverAnswersExits)
     ASSERT_TRUE(ended) << "the program waited for the lookup";
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
-    EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("Looking up silent.example\u2026"));
+    EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+              QStringLiteral("Looking up silent.example\u2026"));
 }
 
 }  // namespace

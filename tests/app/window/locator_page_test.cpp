@@ -206,8 +206,9 @@ TEST_F(LocatorPage, NameIsLookedUpWhileTheWindowGoesOn)
     ASSERT_TRUE(c.GroupBox6->isVisible());
 
     gate->Open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return StripSays("held.example \u2192 1.2.3.4 \u00b7 1.2.3.0 \u2013 1.2.3.255"); }))
-        << c.locatorMessage->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return StripSays("held.example \u2192 1.2.3.4 \u00b7 1.2.3.0 \u2013 1.2.3.255");
+    })) << c.locatorMessage->text().toStdString();
     EXPECT_EQ(c.Text4->text(), QStringLiteral("Testland"));
     EXPECT_EQ(c.Text8->text(), QStringLiteral("TL"));
 }

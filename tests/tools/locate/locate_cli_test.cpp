@@ -448,7 +448,7 @@ TEST(LocateCliReal, StreamAnswersAsArgumentsDo)
         const uint32_t key = i * 2654435761u;
         const std::string line = i % 3 ? kinds[i % std::size(kinds)]
                                        : std::to_string(key >> 24) + "." + std::to_string((key >> 16) & 255) + "."
-                                             + std::to_string((key >> 8) & 255) + "." + std::to_string(key & 255);
+                + std::to_string((key >> 8) & 255) + "." + std::to_string(key & 255);
         addresses << QString::fromStdString(line);
         input += line + "\n";
     }

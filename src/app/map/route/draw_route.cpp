@@ -42,8 +42,7 @@ void DrawLossLegend(Surface& map)
         top += row;
         const QPoint centre(left + kMarkerDiameter / 2, top + row / 2);
         map.DrawEllipse(MarkerBox(centre), kMarkerOutline, BandFill(band), 1);
-        map.DrawText(BandText(band), Rect{left + kMarkerDiameter + kLabelGap, top, box.right, top + row},
-                     kLabelFlags);
+        map.DrawText(BandText(band), Rect{left + kMarkerDiameter + kLabelGap, top, box.right, top + row}, kLabelFlags);
     }
 }
 

@@ -33,9 +33,10 @@ std::vector<LocatedHop> LocateHops(const std::vector<TraceHop>& hops, const Owne
 std::vector<LocatedHop> LocateHops(const std::vector<TraceHop>& hops, const CountryOfAddress& countryOf,
                                    const std::map<QString, HopPlace>& positions)
 {
-    return LocateHops(
-        hops, OwnerOfAddress([&](const QString& address) { return HopOwner{countryOf(address), {}, {}, {}}; }),
-        positions);
+    return LocateHops(hops, OwnerOfAddress([&](const QString& address) {
+                          return HopOwner{countryOf(address), {}, {}, {}};
+                      }),
+                      positions);
 }
 
 CountryOfAddress LocatorCountryOf(Locator& locator)

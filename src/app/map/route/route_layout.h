@@ -31,8 +31,7 @@ struct HopOwner {
 struct LocatedHop {
     LocatedHop(int n = 0, std::optional<HopPlace> at = std::nullopt, TraceHop printed = {}, HopOwner by = {})
         : number(n), place(std::move(at)), trace(std::move(printed)), owner(std::move(by))
-    {
-    }
+    {}
 
     int number = 0;
     // None for an unanswered hop, a special-purpose address or one the

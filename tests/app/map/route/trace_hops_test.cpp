@@ -87,7 +87,8 @@ TEST(TraceHops, NamesAndRoundTrips)
         Times times;
     } cases[] = {
         {"  1    <1 ms    <1 ms    <1 ms  gateway.lan [192.168.1.1]", "gateway.lan", {0, 0, 0}},
-        {"  5    12 ms     *       13 ms  core2.fra.example.net [80.156.161.7]", "core2.fra.example.net",
+        {"  5    12 ms     *       13 ms  core2.fra.example.net [80.156.161.7]",
+         "core2.fra.example.net",
          {12, std::nullopt, 13}},
         {"  3     9 ms     8 ms     9 ms  87.128.2.1", "", {9, 8, 9}},
         {"  8    95 ms  nyc.example.net [198.32.160.5], nyc2.example.net [198.32.160.6]", "nyc.example.net", {95}},

@@ -88,8 +88,8 @@ TEST(ProbeChain, TheLossyLinkIsSharedByTheHopsBehindIt)
 {
     std::vector<std::unique_ptr<ProbeProcess>> runs;
     for (const Family& f : kFamilies)
-        runs.push_back(InClient(kAsRoot, "0 0",
-                                {"-" + std::to_string(f.family), "-i", "20", "-c", "300", "-w", "100", "far.chain.test"}));
+        runs.push_back(InClient(
+            kAsRoot, "0 0", {"-" + std::to_string(f.family), "-i", "20", "-c", "300", "-w", "100", "far.chain.test"}));
     for (size_t i = 0; i < runs.size(); ++i) {
         const Family& f = kFamilies[i];
         ProbeProcess& run = *runs[i];
@@ -105,7 +105,8 @@ TEST(ProbeChain, TheLossyLinkIsSharedByTheHopsBehindIt)
             std::string address;
             std::string name;
             uint64_t lost;
-        } want[] = {{f.r1, "r1.chain.test", 0}, {"", "", 300}, {f.r3, "r3.chain.test", 61}, {f.far, "far.chain.test", 60}};
+        } want[] = {
+            {f.r1, "r1.chain.test", 0}, {"", "", 300}, {f.r3, "r3.chain.test", 61}, {f.far, "far.chain.test", 60}};
         for (size_t ttl = 1; ttl <= 4; ++ttl) {
             SCOPED_TRACE("TTL " + std::to_string(ttl));
             const HopRow& hop = route.Hops()[ttl - 1];
@@ -141,8 +142,9 @@ TEST(ProbeChain, RunsAsNobodyWhereThePingGroupRangeHoldsItsGroup)
     } cases[] = {{4, "0 0", 0}, {6, "0 0", 0}, {4, "-", 2}, {6, "-", 2}};
     std::vector<std::unique_ptr<ProbeProcess>> runs;
     for (const auto& c : cases)
-        runs.push_back(InClient(kAsNobody, c.range,
-                                {"-" + std::to_string(c.family), "-i", "20", "-c", "3", "-w", "300", "-d", "far.chain.test"}));
+        runs.push_back(
+            InClient(kAsNobody, c.range,
+                     {"-" + std::to_string(c.family), "-i", "20", "-c", "3", "-w", "300", "-d", "far.chain.test"}));
     for (size_t i = 0; i < runs.size(); ++i) {
         const auto& c = cases[i];
         const Family& f = kFamilies[c.family == 4 ? 0 : 1];
