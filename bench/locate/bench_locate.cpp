@@ -173,6 +173,21 @@ void BM_Bulk_Load6(benchmark::State& state)
 }
 BENCHMARK(BM_Bulk_Load6)->Unit(benchmark::kMillisecond);
 
+// A traced or watched route: a fresh locator, thirty hops' countries and ASes.
+void BM_Route_ThirtyHopsWithAs(benchmark::State& state)
+{
+    const auto source = static_cast<Locator::Source>(state.range(0));
+    for (auto _ : state) {
+        Locator locator(database, source);
+        for (uint32_t hop = 0; hop < 30; ++hop)
+            benchmark::DoNotOptimize(locator.FindWithAs({false, 0x08080808u + hop * 0x01010101u, {}}));
+    }
+}
+BENCHMARK(BM_Route_ThirtyHopsWithAs)
+    ->Arg(static_cast<int>(Locator::Source::Auto))
+    ->Arg(static_cast<int>(Locator::Source::Tables))
+    ->Unit(benchmark::kMillisecond);
+
 const char* CountryCode(MMDB_s& mmdb, const std::string& address)
 {
     int gaiError = 0, mmdbError = 0;

@@ -53,7 +53,8 @@ const HopPlace& HopPlaces::Of(const QString& address)
     if (parsed && !failed_) {
         try {
             if (!locator_)
-                locator_ = std::make_unique<Locator>(databasePath_);
+                // A route's few addresses: the tables' keys, no packed index in memory.
+                locator_ = std::make_unique<Locator>(databasePath_, Locator::Source::Tables);
             place = PlaceFrom(locator_->FindWithAs(*parsed));
         } catch (const LocatorError&) {
             // Without the database the route still shows, without places; no retry every second.

@@ -74,7 +74,8 @@ std::vector<LocatedHop> LocateTrace(const QString& traceOutput, const std::strin
 {
     const std::vector<TraceHop> hops = ReadTraceHops(traceOutput);
     const std::map<QString, HopPlace> positions = ReadCountryPositions(databasePath);
-    Locator locator(databasePath);
+    // Thirty hops at most: the tables' keys answer them without loading a packed index.
+    Locator locator(databasePath, Locator::Source::Tables);
     return LocateHops(hops, LocatorOwnerOf(locator), positions);
 }
 
