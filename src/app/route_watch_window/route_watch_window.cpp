@@ -65,6 +65,10 @@ RouteWatchWindow::RouteWatchWindow(RouteWatchSettings settings, QWidget* parent)
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every heading and figure whole (a route has thirty rows at most, so sizing them to their
+    // contents on each update costs nothing worth saving); no handle to drag a column narrower.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -191,6 +195,9 @@ void RouteWatchWindow::Refresh()
     if (!probing_)
         refresh_->stop();
     model_->Refresh();
+    // The header follows its sections' contents only on a new layout, not on changed figures.
+    table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
     emit Refreshed();
 }
 

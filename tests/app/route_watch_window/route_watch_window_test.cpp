@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,6 +108,29 @@ TEST_F(RouteWatchWindowTest, ShowsTheHopsOfTheProbesLines)
     // The interval between rounds, and the host.
     EXPECT_EQ(probe.Arguments(), QByteArray("-i 1000 127.0.0.1\n"));
     EXPECT_TRUE(w.IsProbing());
+}
+
+// A person reads every heading and every cell whole: long names and IPv6 addresses included.
+TEST_F(RouteWatchWindowTest, EveryHeadingAndCellIsShownWhole)
+{
+    probe.Write("lines",
+                QByteArray(kHeader)
+                    + "reply round=1 ttl=1 from=2001:db8:1234:5678:9abc:def0:1234:5678 rtt_us=1000"
+                      " name=a-rather-long-router-name.core.example\n"
+                      "reply round=1 ttl=2 from=1.2.3.4 rtt_us=123456789\n"
+                      "reached round=1 ttl=2\nround-end round=1\n");
+    RouteWatchWindow& w = Open();
+    ASSERT_TRUE(WaitForCell(1, RouteWatchModel::Sent, QStringLiteral("1")));
+    QTableView* view = w.Table();
+    // Public on the base: what the cells' delegate asks for.
+    const QAbstractItemView* cells = view;
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        SCOPED_TRACE(view->model()->headerData(column, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(view->columnWidth(column), view->horizontalHeader()->sectionSizeHint(column));
+        EXPECT_GE(view->columnWidth(column), cells->sizeHintForColumn(column));
+    }
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        EXPECT_GE(view->rowHeight(row), cells->sizeHintForRow(row)) << "row " << row;
 }
 
 // Pause stops the tool and keeps the figures; Resume runs it again and they go on; Reset
