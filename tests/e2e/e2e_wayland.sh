@@ -53,7 +53,7 @@ unset DISPLAY
 start=$SECONDS
 socket=quorvane-e2e
 setpriv --pdeathsig KILL -- env DISPLAY="$SEAT_DISPLAY" weston --backend=x11-backend.so --use-pixman \
-  --width=1024 --height=768 --xwayland --socket="$socket" --no-config --idle-time=0 \
+  --width=1024 --height=740 --xwayland --socket="$socket" --no-config --idle-time=0 \
   --log="$work/weston.log" >"$work/weston.out" 2>&1 &
 compositor=$!
 xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\)$/\1/p' "$work/weston.log"; }
@@ -71,6 +71,9 @@ read -r id < <(xdotool search --onlyvisible --classname '^quorvane$')
 xwininfo -tree -id "$id" | grep -q 'Parent window id: .*(the root window)' &&
   fail "the main window is not framed by weston's window manager"
 step "splash alone, then the main window at $ox,$oy in a weston frame ($((SECONDS - start)) s)"
+# The pointer starts inside weston's window, where weston saw no enter and follows no motion:
+# out to the strip below it and back in, as a hand would come to the desktop.
+seat xdotool mousemove 512 760 sleep 0.1 mousemove 512 384 sleep 0.1
 
 press ctrl+4
 until_ok 5 page_shown ping || fail "Ctrl+4 did not show the Ping page"
