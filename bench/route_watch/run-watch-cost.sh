@@ -28,8 +28,9 @@ case ${2-} in
     ;;
 esac
 
-# A /tmp of the client's own: Xvfb picks its display by the lock files there.
-mount -t tmpfs -o mode=1777 tmpfs /tmp
+# shellcheck source=../../tests/support/net/private_tmp.sh
+. "$root/tests/support/net/private_tmp.sh"
+private_tmp "$root" "$build"
 # The client's root may name only its own group here.
 sysctl -qw net.ipv4.ping_group_range="0 0"
 # shellcheck source=../../tests/e2e/start_xvfb.sh

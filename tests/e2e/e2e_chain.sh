@@ -15,10 +15,9 @@ build=$(cd "${1:?usage: e2e_chain.sh BUILD_DIR}" && pwd) || exit 2
 
 case ${2-} in
   client)
-    # A /tmp of the client's own: an X server picks its display number by the
-    # lock files there, and a process id written by another PID namespace means
-    # nothing in this one, so a shared /tmp would let ours take a busy display.
-    mount -t tmpfs -o mode=1777 tmpfs /tmp || exit 1
+    # shellcheck source=../support/net/private_tmp.sh
+    . "$net/private_tmp.sh"
+    private_tmp "$(cd "$here/../.." && pwd)" "$build" || exit 1
     exec dbus-run-session -- bash "$self" "$build" session
     ;;
   session) ;;
