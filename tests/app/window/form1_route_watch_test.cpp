@@ -115,7 +115,7 @@ TEST_F(RouteWatchFromForm1, TimingFromTheEnvironment)
         probe.Remove("args");
         ASSERT_TRUE(PickWatchRoute());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !probe.Arguments().isEmpty(); }, 5000));
-        EXPECT_EQ(probe.Arguments(), QByteArray(t.arguments) + '\n');
+        EXPECT_EQ(probe.Arguments().toStdString(), std::string(t.arguments) + '\n');
     }
 }
 
