@@ -6,8 +6,8 @@
                               role, name, description and the states a reader announces
   atspi_text.py table NAME    the showing table NAME as a screen reader reads it: its column
                               headers, then one line per row, cells separated by tabs
-  atspi_text.py centre NAME   x y, the middle of the showing object NAME on the screen (a menu
-                              item, a button), for a click where a person would click
+  atspi_text.py centre NAME   x y, the middle of the showing object NAME on the screen (a
+                              button), for a click where a person would click
   atspi_text.py choose ITEM    in the open menu, Down until the reader announces ITEM, then Enter
                               (a menu is a popup, outside the window tree: it is heard, not
                               walked); exit 1, the menu closed, when ITEM never comes
