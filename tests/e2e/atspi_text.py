@@ -4,14 +4,28 @@
   atspi_text.py showing NAME  exit 0 when a showing object of that accessible name exists
   atspi_text.py tree          the main window's showing objects in reading order, one a line:
                               role, name, description and the states a reader announces
+  atspi_text.py table NAME    the showing table NAME as a screen reader reads it: its column
+                              headers, then one line per row, cells separated by tabs
+  atspi_text.py centre NAME   x y, the middle of the showing object NAME on the screen (a
+                              button), for a click where a person would click
+  atspi_text.py choose ITEM    in the open menu, Down until the reader announces ITEM, then Enter
+                              (a menu is a popup, outside the window tree: it is heard, not
+                              walked); exit 1, the menu closed, when ITEM never comes
+  atspi_text.py labels WINDOW  the text of each showing label in the showing window WINDOW
+  atspi_text.py description NAME
+                              the accessible description of the showing object NAME
   atspi_text.py check PAGE    exit 0 when the window is a frame, the page tabs come first as
                               one list in the band's order with PAGE's tab alone selected, and
                               every showing object that takes the focus has a name; else says
                               what is wrong
 """
+import os
+import subprocess
 import sys
+import time
 
 import pyatspi
+from gi.repository import GLib
 
 TABS = ['GPS Tracking System', 'IP Configuration', 'Trace Address', 'Ping Address']
 ANNOUNCED = [(pyatspi.STATE_FOCUSABLE, 'focusable'), (pyatspi.STATE_FOCUSED, 'focused'),
@@ -109,6 +123,76 @@ def text_at(x, y):
     return None
 
 
+def find_showing(name, role=None):
+    for app in ours():
+        for acc in walk(app):
+            if acc.name == name and showing(acc) and (role is None or acc.getRole() == role):
+                return acc
+    return None
+
+
+def table_lines(name):
+    acc = find_showing(name, pyatspi.ROLE_TABLE)
+    if acc is None:
+        return None
+    table = acc.queryTable()
+
+    def header(column):
+        cell = table.getColumnHeader(column)
+        return cell.name if cell is not None else table.getColumnDescription(column)
+
+    lines = ['\t'.join(header(c) for c in range(table.nColumns))]
+    for row in range(table.nRows):
+        lines.append('\t'.join(table.getAccessibleAt(row, c).name for c in range(table.nColumns)))
+    return lines
+
+
+def pump(seconds, done=lambda: False):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end and not done():
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def key(name):
+    display = os.environ.get('SEAT_DISPLAY') or os.environ['DISPLAY']
+    subprocess.run(['xdotool', 'key', name], check=True, env=dict(os.environ, DISPLAY=display))
+
+
+def choose(item):
+    heard = []
+    seen = []
+
+    def focused(event):
+        source = event.source
+        seen.append('%s %s' % (event.type, source.getRoleName() if source is not None else None))
+        if event.detail1 and source is not None and source.getRole() == pyatspi.ROLE_MENU_ITEM:
+            heard.append(source.name)
+
+    pyatspi.Registry.registerEventListener(focused, 'object:state-changed:focused', 'focus:')
+    pump(0.5)
+    silent = 0
+    for _ in range(30):
+        count = len(heard)
+        key('Down')
+        pump(1, lambda: len(heard) > count)
+        if len(heard) == count:
+            silent += 1
+            if silent == 3:
+                break  # nothing more to hear
+            continue
+        if heard[-1] == item:
+            key('Return')
+            return 0
+        if heard.count(heard[-1]) > 1:
+            break  # round the menu once
+    key('Escape')
+    print('heard %s, not %r (%s)' % (heard, item, seen), file=sys.stderr)
+    return 1
+
+
 def main(argv):
     if argv[1] == 'at':
         text = text_at(int(argv[2]), int(argv[3]))
@@ -117,11 +201,36 @@ def main(argv):
         sys.stdout.write(text)
         return 0
     if argv[1] == 'showing':
-        for app in ours():
-            for acc in walk(app):
-                if acc.name == argv[2] and showing(acc):
-                    return 0
-        return 1
+        return 0 if find_showing(argv[2]) is not None else 1
+    if argv[1] == 'table':
+        lines = table_lines(argv[2])
+        if lines is None:
+            return 1
+        print('\n'.join(lines))
+        return 0
+    if argv[1] == 'centre':
+        acc = find_showing(argv[2])
+        if acc is None:
+            return 1
+        e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(e.x + e.width // 2, e.y + e.height // 2)
+        return 0
+    if argv[1] == 'choose':
+        return choose(argv[2])
+    if argv[1] == 'labels':
+        window = find_showing(argv[2])
+        if window is None:
+            return 1
+        for acc in walk(window):
+            if acc.getRole() == pyatspi.ROLE_LABEL and showing(acc):
+                print(acc.name)
+        return 0
+    if argv[1] == 'description':
+        acc = find_showing(argv[2])
+        if acc is None:
+            return 1
+        print(acc.description)
+        return 0
     if argv[1] == 'tree':
         window = main_window()
         if window is None:

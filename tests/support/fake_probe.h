@@ -22,7 +22,8 @@ public:
     QString Path() const { return dir_.path(); }
     QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
-    // "lines": written once a run; "round": again and again; "exit": the code to end with.
+    // "lines": written once a run; "stderr": the same on stderr; "round": again and again;
+    // "exit": the code to end with.
     void Write(const char* name, const QByteArray& bytes) const
     {
         QFile file(Path(name));

@@ -41,6 +41,17 @@ QString& SessionFolder()
     return folder;
 }
 
+// The tool's last messages shown; a tool gone wrong could write without end.
+constexpr qsizetype kToolLinesShown = 8;
+
+// Whole milliseconds from low to high in the environment variable `name`, else `fallback`.
+int MillisecondsFrom(const char* name, int low, int high, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariable(name).toInt(&ok);
+    return ok && value >= low && value <= high ? value : fallback;
+}
+
 }  // namespace
 
 std::optional<QString> WatchableHost(const QString& typed)
@@ -50,6 +61,12 @@ std::optional<QString> WatchableHost(const QString& typed)
         || std::any_of(host.begin(), host.end(), [](QChar c) { return c.isSpace(); }))
         return std::nullopt;
     return host;
+}
+
+void ReadWatchTiming(RouteWatchSettings& settings)
+{
+    settings.intervalMs = MillisecondsFrom("QUORVANE_WATCH_INTERVAL_MS", 10, 3600000, settings.intervalMs);
+    settings.timeoutMs = MillisecondsFrom("QUORVANE_WATCH_TIMEOUT_MS", 1, 60000, settings.timeoutMs);
 }
 
 RouteWatchWindow::RouteWatchWindow(RouteWatchSettings settings, QWidget* parent)
@@ -71,6 +88,8 @@ RouteWatchWindow::RouteWatchWindow(RouteWatchSettings settings, QWidget* parent)
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);  // the tool's words, never markup
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {pause_, resume_, reset_, saveAs_})
@@ -129,8 +148,14 @@ void RouteWatchWindow::StartProbe()
     const QString probe = settings_.toolsDirectory.isEmpty()
         ? QStringLiteral("probe")
         : QDir(settings_.toolsDirectory).filePath(QStringLiteral("probe"));
-    options.argv = {probe, QStringLiteral("-i"), QString::number(settings_.intervalMs), settings_.host};
+    options.argv = {probe,
+                    QStringLiteral("-i"),
+                    QString::number(settings_.intervalMs),
+                    QStringLiteral("-w"),
+                    QString::number(settings_.timeoutMs),
+                    settings_.host};
     options.pathPrefix = settings_.toolsDirectory;
+    toolSaid_.clear();
     if (!reader_->Start(options))
         Fail(tr("The probe did not start: %1").arg(reader_->LastError()));
 }
@@ -171,8 +196,17 @@ void RouteWatchWindow::OnLine(const QString& line)
         return;
     }
     const std::optional<ProbeEvent> event = ParseProbeLine(text);
-    if (!event)
-        return;  // a line this window cannot use is no reason to stop watching
+    if (!event) {
+        // The tool's stderr shares the pipe: what it says there (why it cannot probe, say) is for
+        // the person watching, and no reason to stop.
+        if (!line.trimmed().isEmpty()) {
+            toolSaid_.append(line);
+            if (toolSaid_.size() > kToolLinesShown)
+                toolSaid_.removeFirst();
+            ShowState();
+        }
+        return;
+    }
     if (const auto* error = std::get_if<ProbeError>(&*event)) {
         problem_ = QString::fromStdString(error->text);
         ShowState();
@@ -208,6 +242,8 @@ void RouteWatchWindow::ShowState()
     QString text = probing_ ? tr("Watching %1.").arg(settings_.host) : tr("Stopped.");
     if (!problem_.isEmpty())
         text += u' ' + problem_;
+    if (!toolSaid_.isEmpty())
+        text += u'\n' + toolSaid_.join(u'\n');
     status_->setText(text);
 }
 

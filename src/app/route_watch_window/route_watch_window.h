@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -28,7 +29,12 @@ struct RouteWatchSettings {
     QString toolsDirectory;  // where the probe tool is; also put first on its PATH
     std::string databasePath;  // for the hops' country and AS
     int intervalMs = 1000;  // between rounds
+    int timeoutMs = 1000;  // for a round's answers: a round lasts at least this while a hop is silent
 };
+
+// The defaults, or what QUORVANE_WATCH_INTERVAL_MS and QUORVANE_WATCH_TIMEOUT_MS say when the probe
+// would take it (10..3600000 and 1..60000).
+void ReadWatchTiming(RouteWatchSettings& settings);
 
 class RouteWatchWindow : public QWidget {
     Q_OBJECT
@@ -81,6 +87,7 @@ private:
     QPushButton* reset_;
     QPushButton* saveAs_;
     QString problem_;  // what ended the last run, when it failed
+    QStringList toolSaid_;  // the run's lines that are not events: the tool's own messages
     bool probing_ = false;  // wanted: a probe that is stopping may still run
 };
 

@@ -85,7 +85,9 @@ void Form1::WatchRoute()
     if (routeWatch_)
         routeWatch_->close();
     // The probe sits beside the tools the runner puts on PATH.
-    auto* watch = new RouteWatchWindow({*host, c_.ReadOutput1->ToolsDirectory(), databasePath_}, this);
+    RouteWatchSettings settings{*host, c_.ReadOutput1->ToolsDirectory(), databasePath_};
+    ReadWatchTiming(settings);
+    auto* watch = new RouteWatchWindow(std::move(settings), this);
     watch->setAttribute(Qt::WA_DeleteOnClose);
     routeWatch_ = watch;
     // The map's markers show the loss while the window is open.

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -106,7 +107,7 @@ TEST_F(RouteWatchWindowTest, ShowsTheHopsOfTheProbesLines)
     EXPECT_EQ(Cell(1, RouteWatchModel::Lost), QStringLiteral("100.0"));
     EXPECT_EQ(Cell(2, RouteWatchModel::Average), QStringLiteral("3.00"));
     // The interval between rounds, and the host.
-    EXPECT_EQ(probe.Arguments(), QByteArray("-i 1000 127.0.0.1\n"));
+    EXPECT_EQ(probe.Arguments(), QByteArray("-i 1000 -w 1000 127.0.0.1\n"));
     EXPECT_TRUE(w.IsProbing());
 }
 
@@ -264,6 +265,59 @@ TEST_F(RouteWatchWindowTest, FailedRunsAreTold)
         EXPECT_FALSE(window->IsProbing());
         EXPECT_TRUE(QTest::qWaitFor([] { return runner_test::OwnChildren().empty(); }, 5000));
         window.reset();
+    }
+}
+
+// What the tool says on stderr (it shares the pipe with its events) is shown, whether the tool
+// gives up or probes on.
+TEST_F(RouteWatchWindowTest, ShowsWhatTheToolSaysOnStderr)
+{
+    const QByteArray refused =
+        "probe: the system does not allow this user to send ICMP echo requests without privileges.\n"
+        "The kernel setting net.ipv4.ping_group_range (now \"1 0\") must include a group of the user.\n"
+        "    sysctl -w net.ipv4.ping_group_range=\"0 2147483647\"\n";
+    const struct {
+        const char* name;
+        QByteArray stderrText;
+        QByteArray lines;
+        const char* exitCode;  // nullptr: runs on
+        QStringList told;
+    } cases[] = {
+        {"gives up",
+         refused,
+         {},
+         "2",
+         {QStringLiteral("Stopped."), QStringLiteral("exit code 2"), QString::fromUtf8(refused.split('\n')[0]),
+          QStringLiteral("(now \"1 0\")"), QStringLiteral("    sysctl -w net.ipv4.ping_group_range=\"0 2147483647\"")}},
+        {"probes on",
+         "probe: cannot look up names; showing addresses.\n",
+         QByteArray(kHeader) + kRound,
+         nullptr,
+         {QStringLiteral("Watching 127.0.0.1."), QStringLiteral("probe: cannot look up names; showing addresses.")}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        test::FakeProbeFolder folder;
+        folder.Write("stderr", t.stderrText);
+        folder.Write("lines", t.lines);
+        if (t.exitCode)
+            folder.Write("exit", t.exitCode);
+        window = std::make_unique<RouteWatchWindow>(
+            RouteWatchSettings{QStringLiteral("127.0.0.1"), folder.Path(), database});
+        window->show();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::all_of(t.told.begin(), t.told.end(),
+                                   [&](const QString& part) { return window->Status().contains(part); });
+            },
+            5000))
+            << window->Status().toStdString();
+        EXPECT_EQ(window->IsProbing(), t.exitCode == nullptr);
+        if (!t.exitCode) {
+            EXPECT_TRUE(WaitForCell(2, RouteWatchModel::Sent, QStringLiteral("1")));
+        }
+        window.reset();
+        EXPECT_TRUE(QTest::qWaitFor([] { return runner_test::OwnChildren().empty(); }, 5000));
     }
 }
 

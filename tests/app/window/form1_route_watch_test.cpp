@@ -71,7 +71,7 @@ TEST_F(RouteWatchFromForm1, EntryWatchesTheHostInText6)
     EXPECT_TRUE(watch->isVisible());
     EXPECT_EQ(watch->windowTitle(), QStringLiteral("Route to 127.0.0.1"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return watch->Model().rowCount() == 2; }, 5000));
-    EXPECT_EQ(probe.Arguments(), QByteArray("-i 1000 127.0.0.1\n"));
+    EXPECT_EQ(probe.Arguments(), QByteArray("-i 1000 -w 1000 127.0.0.1\n"));
 
     // The map's markers learn each hop's loss while the watch runs.
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.Picture1->RouteLoss().size() == 2; }, 5000));
@@ -87,6 +87,36 @@ TEST_F(RouteWatchFromForm1, EntryWatchesTheHostInText6)
     EXPECT_TRUE(c.Picture1->RouteLoss().empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.RouteWatch(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([] { return runner_test::OwnChildren().empty(); }, 5000));
+}
+
+// The interval and the wait for answers come from the environment when the probe would take them;
+// anything else leaves the defaults.
+TEST_F(RouteWatchFromForm1, TimingFromTheEnvironment)
+{
+    const struct {
+        const char* interval;
+        const char* timeout;
+        const char* arguments;
+    } cases[] = {
+        {"20", "100", "-i 20 -w 100 127.0.0.1"},
+        {"10", "60000", "-i 10 -w 60000 127.0.0.1"},
+        {"3600000", "1", "-i 3600000 -w 1 127.0.0.1"},
+        {"9", "0", "-i 1000 -w 1000 127.0.0.1"},
+        {"3600001", "60001", "-i 1000 -w 1000 127.0.0.1"},
+        {"20ms", "", "-i 1000 -w 1000 127.0.0.1"},
+        {"-20", "1e3", "-i 1000 -w 1000 127.0.0.1"},
+        {"99999999999999999999", "0x10", "-i 1000 -w 1000 127.0.0.1"},
+    };
+    test::TypeInto(c.Text6, QStringLiteral("127.0.0.1"));
+    for (const auto& t : cases) {
+        SCOPED_TRACE(std::string(t.interval) + " " + t.timeout);
+        const test::EnvScope interval("QUORVANE_WATCH_INTERVAL_MS", t.interval);
+        const test::EnvScope timeout("QUORVANE_WATCH_TIMEOUT_MS", t.timeout);
+        probe.Remove("args");
+        ASSERT_TRUE(PickWatchRoute());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !probe.Arguments().isEmpty(); }, 5000));
+        EXPECT_EQ(probe.Arguments().toStdString(), std::string(t.arguments) + '\n');
+    }
 }
 
 // A ping run from the Ping page, which returns only when it has ended, while a watch runs:
