@@ -78,6 +78,13 @@ endfunction()
 function(_quorvane_reuse_pch target kind)
   if(kind STREQUAL "qt")
     _quorvane_qt_kind(kind ${target})
+  elseif(kind STREQUAL "gtest")
+    # A test without a QApplication may still reach Qt through what it tests,
+    # whose position-independent code the shared GoogleTest header was not built for.
+    _quorvane_qt_kind(qt ${target})
+    if(qt)
+      set(kind "")
+    endif()
   endif()
   if(kind)
     target_precompile_headers(${target} REUSE_FROM quorvane_pch_${kind})

@@ -27,8 +27,7 @@ TEST_F(GpsTables, MetaValuesAndTheDataSetsEntries)
 {
     test::MakeDatabase(
         Path(),
-        (std::string(test::smallRanges) + test::asRanges + "INSERT INTO meta VALUES('.hidden', 'x'), ('nodot', 'y');")
-            .c_str());
+        {test::smallRanges, test::asRanges, "INSERT INTO meta VALUES('.hidden', 'x'), ('nodot', 'y');"});
     const RangeDatabase db(Path());
     EXPECT_EQ(MetaValue(db.Handle(), "asn.version"), "2");
     EXPECT_EQ(MetaValue(db.Handle(), "index4_rows"), "7");
@@ -51,7 +50,7 @@ TEST_F(GpsTables, CountryPositionsOrAClearFailure)
     constexpr const char* table = "CREATE TABLE CountryPosition(Code TEXT PRIMARY KEY, Latitude REAL, Longitude REAL);";
     test::MakeDatabase(
         Path(),
-        (std::string(table) + "INSERT INTO CountryPosition VALUES('FR', 47.236, 2.43), ('JP', 36, 138);").c_str());
+        {table, "INSERT INTO CountryPosition VALUES('FR', 47.236, 2.43), ('JP', 36, 138);"});
     const std::vector<CountryPosition> rows = ReadCountryPositions(Path());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].code, "FR");
@@ -71,10 +70,10 @@ TEST_F(GpsTables, CountryPositionsOrAClearFailure)
     // clang-format on
     for (const auto& c : bad) {
         std::remove(Path().c_str());
-        if (c.sql)
-            test::MakeDatabase(
-                Path(),
-                (std::string(c.sql).starts_with("INSERT") ? std::string(table) + c.sql : std::string(c.sql)).c_str());
+        if (c.sql && std::string_view(c.sql).starts_with("INSERT"))
+            test::MakeDatabase(Path(), {table, c.sql});
+        else if (c.sql)
+            test::MakeDatabase(Path(), c.sql);
         try {
             ReadCountryPositions(Path());
             ADD_FAILURE() << "read: " << (c.sql ? c.sql : "a missing file");

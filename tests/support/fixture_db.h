@@ -2,6 +2,7 @@
 // Small range databases written by the tests themselves.
 
 #include <fstream>
+#include <initializer_list>
 #include <sqlite3.h>
 #include <string>
 
@@ -9,18 +10,31 @@
 
 namespace quorvane::test {
 
-// Runs sql on a new database file at path.
-inline void MakeDatabase(const std::string& path, const char* sql)
+// Runs each part's statements in turn on a new database file at path. (Parts, not one string
+// joined with +: GCC 12 takes such chains for writes out of bounds when its headers come
+// precompiled.)
+inline void MakeDatabase(const std::string& path, std::initializer_list<std::string> parts)
 {
     std::remove(path.c_str());
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
+    int rc = SQLITE_OK;
+    std::string message;
+    for (const std::string& sql : parts) {
+        char* error = nullptr;
+        rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+        message = error ? error : "";
+        sqlite3_free(error);
+        if (rc != SQLITE_OK)
+            break;
+    }
     sqlite3_close(db);
     ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+inline void MakeDatabase(const std::string& path, const char* sql)
+{
+    MakeDatabase(path, {std::string(sql)});
 }
 
 // A few ranges with a gap, a null Country, ranges at both ends of the address space and one
@@ -38,8 +52,9 @@ constexpr const char* smallRanges =
 // 0.0.0.0 is both Zeroland and a block.
 inline std::string SpecialRanges()
 {
-    return std::string(smallRanges)
-        + "INSERT INTO GPS VALUES(3232235520, 3232301055, 'Australia', 'AU');"
+    std::string sql = smallRanges;
+    return sql.append(
+        "INSERT INTO GPS VALUES(3232235520, 3232301055, 'Australia', 'AU');"
           "CREATE TABLE SpecialV4(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER, Name TEXT);"
           "INSERT INTO SpecialV4 VALUES(0, 0, 'This host on this network');"
           "INSERT INTO SpecialV4 VALUES(167772160, 184549375, 'Private-Use');"  // 10.0.0.0/8
@@ -52,7 +67,7 @@ inline std::string SpecialRanges()
           "INSERT INTO SpecialV6 VALUES(X'00000000000000000000000000000001', X'00000000000000000000000000000001',"
           " 'Loopback Address');"
           "INSERT INTO SpecialV6 VALUES(X'FE800000000000000000000000000000', X'FEBFFFFFFFFFFFFFFFFFFFFFFFFFFFFF',"
-          " 'Link-Local Unicast');";
+          " 'Link-Local Unicast');");
 }
 
 // The AS tables and meta as the generator writes them, without packed indexes (so the tables

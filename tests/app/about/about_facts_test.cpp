@@ -22,7 +22,7 @@ protected:
 
 TEST_F(AboutFactsTest, EachDataSetAndWhereTheFileIs)
 {
-    test::MakeDatabase(database, (std::string(test::smallRanges) + test::asRanges).c_str());
+    test::MakeDatabase(database, {test::smallRanges, test::asRanges});
     const AboutFacts facts = ReadAboutFacts(database);
     EXPECT_TRUE(facts.version.startsWith(QStringLiteral("Quorvane ")) && facts.version.back().isDigit())
         << facts.version.toStdString();

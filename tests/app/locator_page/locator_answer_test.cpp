@@ -118,7 +118,7 @@ TEST_F(LocatorText, DatabaseThatCannotAnswerIsToldInTheStrip)
 // text the dot rule reads.
 TEST_F(LocatorText, StripShowsTheAsBesideTheRange)
 {
-    test::MakeDatabase(database, (test::SpecialRanges() + test::asRanges).c_str());
+    test::MakeDatabase(database, {test::SpecialRanges(), test::asRanges});
     // clang-format off
     const struct {
         const char* typed;
@@ -146,7 +146,7 @@ TEST_F(LocatorText, StripShowsTheAsBesideTheRange)
 // shown with the name; or that the name found none.
 TEST_F(LocatorText, FoundNameIsLocatedAsItsAddress)
 {
-    test::MakeDatabase(database, (test::SpecialRanges() + test::asRanges).c_str());
+    test::MakeDatabase(database, {test::SpecialRanges(), test::asRanges});
     const auto v4 = [](const char* text) { return ParseAddress(text); };
     // clang-format off
     const struct {

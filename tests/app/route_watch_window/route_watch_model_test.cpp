@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        test::MakeDatabase(database, (test::SpecialRanges() + test::asRanges).c_str());
+        test::MakeDatabase(database, {test::SpecialRanges(), test::asRanges});
     }
 
     QTemporaryDir dir;

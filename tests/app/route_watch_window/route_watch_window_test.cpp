@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QTest::qWaitFor([] { return runner_test::OwnChildren().empty(); }, 5000));
-        test::MakeDatabase(database, (test::SpecialRanges() + test::asRanges).c_str());
+        test::MakeDatabase(database, {test::SpecialRanges(), test::asRanges});
     }
 
     void TearDown() override
