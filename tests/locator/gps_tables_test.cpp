@@ -25,9 +25,8 @@ protected:
 
 TEST_F(GpsTables, MetaValuesAndTheDataSetsEntries)
 {
-    test::MakeDatabase(
-        Path(),
-        {test::smallRanges, test::asRanges, "INSERT INTO meta VALUES('.hidden', 'x'), ('nodot', 'y');"});
+    test::MakeDatabase(Path(),
+                       {test::smallRanges, test::asRanges, "INSERT INTO meta VALUES('.hidden', 'x'), ('nodot', 'y');"});
     const RangeDatabase db(Path());
     EXPECT_EQ(MetaValue(db.Handle(), "asn.version"), "2");
     EXPECT_EQ(MetaValue(db.Handle(), "index4_rows"), "7");
@@ -48,9 +47,7 @@ TEST_F(GpsTables, MetaValuesAndTheDataSetsEntries)
 TEST_F(GpsTables, CountryPositionsOrAClearFailure)
 {
     constexpr const char* table = "CREATE TABLE CountryPosition(Code TEXT PRIMARY KEY, Latitude REAL, Longitude REAL);";
-    test::MakeDatabase(
-        Path(),
-        {table, "INSERT INTO CountryPosition VALUES('FR', 47.236, 2.43), ('JP', 36, 138);"});
+    test::MakeDatabase(Path(), {table, "INSERT INTO CountryPosition VALUES('FR', 47.236, 2.43), ('JP', 36, 138);"});
     const std::vector<CountryPosition> rows = ReadCountryPositions(Path());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].code, "FR");

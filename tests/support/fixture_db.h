@@ -55,19 +55,19 @@ inline std::string SpecialRanges()
     std::string sql = smallRanges;
     return sql.append(
         "INSERT INTO GPS VALUES(3232235520, 3232301055, 'Australia', 'AU');"
-          "CREATE TABLE SpecialV4(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER, Name TEXT);"
-          "INSERT INTO SpecialV4 VALUES(0, 0, 'This host on this network');"
-          "INSERT INTO SpecialV4 VALUES(167772160, 184549375, 'Private-Use');"  // 10.0.0.0/8
-          "INSERT INTO SpecialV4 VALUES(3227017984, 3227018239, 'Deprecated (6to4 Relay Anycast)');"  // 192.88.99.0/24
-          "INSERT INTO SpecialV4 VALUES(3232235520, 3232301055, 'Private-Use');"  // 192.168.0.0/16
-          "CREATE TABLE GPS6(BeginRange BLOB PRIMARY KEY, EndRange BLOB, Country TEXT, Code TEXT);"
-          "INSERT INTO GPS6 VALUES(X'20030000000000000000000000000000', X'20031FFFFFFFFFFFFFFFFFFFFFFFFFFF',"
-          " 'Germany', 'DE');"
-          "CREATE TABLE SpecialV6(BeginRange BLOB PRIMARY KEY, EndRange BLOB, Name TEXT);"
-          "INSERT INTO SpecialV6 VALUES(X'00000000000000000000000000000001', X'00000000000000000000000000000001',"
-          " 'Loopback Address');"
-          "INSERT INTO SpecialV6 VALUES(X'FE800000000000000000000000000000', X'FEBFFFFFFFFFFFFFFFFFFFFFFFFFFFFF',"
-          " 'Link-Local Unicast');");
+        "CREATE TABLE SpecialV4(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER, Name TEXT);"
+        "INSERT INTO SpecialV4 VALUES(0, 0, 'This host on this network');"
+        "INSERT INTO SpecialV4 VALUES(167772160, 184549375, 'Private-Use');"  // 10.0.0.0/8
+        "INSERT INTO SpecialV4 VALUES(3227017984, 3227018239, 'Deprecated (6to4 Relay Anycast)');"  // 192.88.99.0/24
+        "INSERT INTO SpecialV4 VALUES(3232235520, 3232301055, 'Private-Use');"  // 192.168.0.0/16
+        "CREATE TABLE GPS6(BeginRange BLOB PRIMARY KEY, EndRange BLOB, Country TEXT, Code TEXT);"
+        "INSERT INTO GPS6 VALUES(X'20030000000000000000000000000000', X'20031FFFFFFFFFFFFFFFFFFFFFFFFFFF',"
+        " 'Germany', 'DE');"
+        "CREATE TABLE SpecialV6(BeginRange BLOB PRIMARY KEY, EndRange BLOB, Name TEXT);"
+        "INSERT INTO SpecialV6 VALUES(X'00000000000000000000000000000001', X'00000000000000000000000000000001',"
+        " 'Loopback Address');"
+        "INSERT INTO SpecialV6 VALUES(X'FE800000000000000000000000000000', X'FEBFFFFFFFFFFFFFFFFFFFFFFFFFFFFF',"
+        " 'Link-Local Unicast');");
 }
 
 // The AS tables and meta as the generator writes them, without packed indexes (so the tables
