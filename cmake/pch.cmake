@@ -5,7 +5,7 @@
 # would cost more than it saves; a shared one is parsed once in the whole build.
 # GCC refuses a shared header whose flags differ from the user's (-Winvalid-pch
 # says so in the build log), so each kind gets the flags of its users.
-option(QUORVANE_PCH "Precompile the Qt and GoogleTest headers, shared per kind of target" OFF)
+option(QUORVANE_PCH "Precompile the Qt and GoogleTest headers, shared per kind of target" ON)
 if(QUORVANE_PCH AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # Other compilers reject a shared header on any differing macro instead of
   # falling back to the text.
