@@ -53,22 +53,13 @@ Location CountryAt(const Index& index, size_t row)
     return FromAnswer(index.Answer(row), AddressOf(index.Begin(row)), AddressOf(index.End(row)));
 }
 
-// A row of an index of countries and ASes is where both answers stay the same; the country range
-// around it is the row's run.
 template <typename Index>
-Locator::Both BothAt(const Index& index, size_t row)
+std::optional<AsOwner> AsAt(const Index& index, size_t row)
 {
     if (row == Index::none)
-        return {};
-    const CountryAsAnswer answer = index.Answer(row);
-    Locator::Both both;
-    if (answer.as)
-        both.as = AsOwner{answer.as->number, answer.as->organisation};
-    if (answer.country) {
-        const auto& [first, last] = index.Run(row);
-        both.location = FromAnswer(*answer.country, AddressOf(first), AddressOf(last));
-    }
-    return both;
+        return std::nullopt;
+    const AsAnswer answer = index.Answer(row);
+    return AsOwner{answer.number, answer.organisation, AddressOf(index.Begin(row)), AddressOf(index.End(row))};
 }
 
 }  // namespace
@@ -103,14 +94,14 @@ sqlite3_stmt* Locator::Prepare(const char* sql, bool required)
 }
 
 template <typename Index>
-const Index* Locator::Loaded(Lookup<Index>& lookup, const char* table, const std::string& metaPrefix, int family)
+const Index* Locator::Loaded(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family)
 {
     if (lookup.tried)
         return lookup.index ? &*lookup.index : nullptr;
     lookup.tried = true;
     if (source_ == Source::Tables)
         return nullptr;
-    const std::string prefix = metaPrefix + std::to_string(family) + "_";
+    const std::string prefix = std::string(metaPrefix) + std::to_string(family) + "_";
     const std::string rows = MetaValue(db_.Handle(), prefix + "rows");
     const std::string checksum = MetaValue(db_.Handle(), prefix + "checksum");
     if (rows.empty() || checksum.empty())
@@ -136,32 +127,36 @@ const Index* Locator::Loaded(Lookup<Index>& lookup, const char* table, const std
     return lookup.index ? &*lookup.index : nullptr;
 }
 
-template <typename Use>
-bool Locator::WithIndex(const IpAddress& address, bool withAs, Use&& use)
+template <typename Index4, typename Index6, typename Use>
+bool Locator::WithIndex(const IpAddress& address, Lookup<Index4>& four, Lookup<Index6>& six, const char* table,
+                        const char* metaPrefix, Use&& use)
 {
-    if (withAs) {
-        if (!address.v6) {
-            if (const CountryAsIndex4* index = Loaded(both4_, "AsLookupIndex", "asn_index", 4))
-                return use(*index), true;
-        } else if (const CountryAsIndex6* index = Loaded(both6_, "AsLookupIndex", "asn_index", 6)) {
+    if (!address.v6) {
+        if (const Index4* index = Loaded(four, table, metaPrefix, 4))
             return use(*index), true;
-        }
-    } else if (!address.v6) {
-        if (const RangeIndex4* index = Loaded(country4_, "LookupIndex", "index", 4))
-            return use(*index), true;
-    } else if (const RangeIndex6* index = Loaded(country6_, "LookupIndex", "index", 6)) {
+    } else if (const Index6* index = Loaded(six, table, metaPrefix, 6)) {
         return use(*index), true;
     }
     return false;
 }
 
+template <typename Use>
+bool Locator::WithCountryIndex(const IpAddress& address, Use&& use)
+{
+    return WithIndex(address, country4_, country6_, "LookupIndex", "index", use);
+}
+
+template <typename Use>
+bool Locator::WithAsIndex(const IpAddress& address, Use&& use)
+{
+    return WithIndex(address, as4Index_, as6Index_, "AsLookupIndex", "asn_index", use);
+}
+
 Location Locator::Find(const IpAddress& address)
 {
     Location at;
-    if (!WithIndex(address, false, [&](const auto& index) {
-            using Index = std::decay_t<decltype(index)>;
-            if constexpr (std::is_same_v<decltype(index.Answer(0)), RangeAnswer>)
-                at = CountryAt(index, index.Find(KeyOf<Index>(address)));
+    if (!WithCountryIndex(address, [&](const auto& index) {
+            at = CountryAt(index, index.Find(KeyOf<std::decay_t<decltype(index)>>(address)));
         }))
         return CountryFromTables(address);
     return at;
@@ -170,15 +165,12 @@ Location Locator::Find(const IpAddress& address)
 Locator::Both Locator::FindWithAs(const IpAddress& address)
 {
     Both both;
-    if (WithIndex(address, true, [&](const auto& index) {
-            using Index = std::decay_t<decltype(index)>;
-            if constexpr (std::is_same_v<decltype(index.Answer(0)), CountryAsAnswer>)
-                both = BothAt(index, index.Find(KeyOf<Index>(address)));
+    both.location = Find(address);
+    // The views of a table answer point into code_ and name_, which the AS's lookup leaves be.
+    if (!WithAsIndex(address, [&](const auto& index) {
+            both.as = AsAt(index, index.Find(KeyOf<std::decay_t<decltype(index)>>(address)));
         }))
-        return both;
-    both.location = CountryFromTables(address);
-    // The views of the answer above point into code_ and name_, which the AS's lookup leaves be.
-    both.as = AsFromTables(address);
+        both.as = AsFromTables(address);
     return both;
 }
 
@@ -187,31 +179,35 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
 {
     // Small enough that what a step fetched is still in the cache when the next step reads it.
     constexpr size_t batch = 32;
-    size_t rows[batch];
+    size_t rows[batch], asRows[batch];
     for (size_t start = 0; start < count; start += batch) {
         const IpAddress* a = addresses + start;
         const size_t n = std::min(batch, count - start);
+        // A step over the batch, in both indexes: their fetches overlap too.
         const auto each = [&](auto&& step) {
-            for (size_t i = 0; i < n; ++i)
-                WithIndex(a[i], withAs, [&](const auto& index) { step(index, i); });
+            for (size_t i = 0; i < n; ++i) {
+                WithCountryIndex(a[i], [&](const auto& index) { step(index, a[i], rows[i]); });
+                if (withAs)
+                    WithAsIndex(a[i], [&](const auto& index) { step(index, a[i], asRows[i]); });
+            }
         };
-        each([&](const auto& index, size_t i) { index.FetchBucket(KeyOf<std::decay_t<decltype(index)>>(a[i])); });
-        each([&](const auto& index, size_t i) { index.FetchBegins(KeyOf<std::decay_t<decltype(index)>>(a[i])); });
-        each([&](const auto& index, size_t i) {
-            rows[i] = index.Find(KeyOf<std::decay_t<decltype(index)>>(a[i]));
-            index.FetchRow(rows[i]);
+        each([](const auto& index, const IpAddress& address, size_t&) {
+            index.FetchBucket(KeyOf<std::decay_t<decltype(index)>>(address));
         });
-        each([&](const auto& index, size_t i) { index.FetchAnswer(rows[i]); });
+        each([](const auto& index, const IpAddress& address, size_t&) {
+            index.FetchBegins(KeyOf<std::decay_t<decltype(index)>>(address));
+        });
+        each([](const auto& index, const IpAddress& address, size_t& row) {
+            row = index.Find(KeyOf<std::decay_t<decltype(index)>>(address));
+            index.FetchRow(row);
+        });
+        each([](const auto& index, const IpAddress&, size_t& row) { index.FetchAnswer(row); });
         for (size_t i = 0; i < n; ++i) {
             Both both;
-            const bool indexed = WithIndex(a[i], withAs, [&](const auto& index) {
-                if constexpr (std::is_same_v<decltype(index.Answer(0)), RangeAnswer>)
-                    both.location = CountryAt(index, rows[i]);
-                else
-                    both = BothAt(index, rows[i]);
-            });
-            if (!indexed)
-                both = withAs ? FindWithAs(a[i]) : Both{Find(a[i]), std::nullopt};
+            if (!WithCountryIndex(a[i], [&](const auto& index) { both.location = CountryAt(index, rows[i]); }))
+                both.location = CountryFromTables(a[i]);
+            if (withAs && !WithAsIndex(a[i], [&](const auto& index) { both.as = AsAt(index, asRows[i]); }))
+                both.as = AsFromTables(a[i]);
             use(start + i, both);
         }
     }
@@ -272,9 +268,8 @@ std::optional<AsOwner> Locator::AsFromTables(const IpAddress& address)
     }
     sqlite3_stmt* stmt = address.v6 ? as6_ : as4_;
     AsOwner owner;
-    IpAddress first, last;
     int failed = SQLITE_OK;
-    if (!stmt || !RowHolds(stmt, address, first, last, failed)) {
+    if (!stmt || !RowHolds(stmt, address, owner.first, owner.last, failed)) {
         if (failed != SQLITE_OK)
             db_.Fail();
         return std::nullopt;

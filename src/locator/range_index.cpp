@@ -158,39 +158,14 @@ bool AsAnswer::ReadPacked(std::string_view& rest)
     return true;
 }
 
-// Which parts follow (bit 0 the country, bit 1 the AS), then each as its kind packs it.
-void CountryAsAnswer::AppendPacked(std::string& out) const
-{
-    out += static_cast<char>((country ? 1 : 0) | (as ? 2 : 0));
-    if (country)
-        country->AppendPacked(out);
-    if (as)
-        as->AppendPacked(out);
-}
-
-bool CountryAsAnswer::ReadPacked(std::string_view& rest)
-{
-    if (rest.empty() || static_cast<unsigned char>(rest[0]) > 3)
-        return false;
-    const unsigned parts = static_cast<unsigned char>(rest[0]);
-    rest.remove_prefix(1);
-    country.reset();
-    as.reset();
-    if ((parts & 1) && !country.emplace().ReadPacked(rest))
-        return false;
-    if ((parts & 2) && !as.emplace().ReadPacked(rest))
-        return false;
-    return parts != 0;
-}
-
 template <typename Key, typename Value>
-void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer, bool marked)
+void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
 {
     std::string packed;
     answer.AppendPacked(packed);
     auto it = refOf_.find(packed);
     if (it == refOf_.end()) {
-        if (answers_.size() >= mark)
+        if (answers_.size() >= gap)
             throw std::length_error("too many answers for an index of this kind");
         it = refOf_.emplace(packed, static_cast<Ref>(answers_.size())).first;
         answers_.insert(answers_.end(), packed.begin(), packed.end());
@@ -201,7 +176,7 @@ void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer, bool m
         refs_.push_back(gap);
     }
     begins_.push_back(begin);
-    refs_.push_back(marked ? static_cast<Ref>(it->second | mark) : it->second);
+    refs_.push_back(it->second);
     lastEnd_ = end;
 }
 
@@ -221,18 +196,6 @@ void RangeIndex<Key, Value>::Seal()
         while (row < begins_.size() && High16(begins_[row]) < high)
             ++row;
         firstOf_[high] = static_cast<uint32_t>(row);
-    }
-    if constexpr (std::is_same_v<Value, CountryAsAnswer>) {
-        // Run by run: from a marked row up to the next, every row gets the same bounds.
-        const size_t rows = begins_.size();
-        runs_.resize(rows);
-        for (size_t first = 0, end; first < rows; first = end) {
-            for (end = first + 1; end < rows && !Marked(end);)
-                ++end;
-            const std::pair<Key, Key> run{begins_[first], End(end - 1)};
-            std::fill(runs_.begin() + static_cast<std::ptrdiff_t>(first),
-                      runs_.begin() + static_cast<std::ptrdiff_t>(end), run);
-        }
     }
 }
 
@@ -273,8 +236,6 @@ void RangeIndex<Key, Value>::FetchRow(size_t row) const
     __builtin_prefetch(&refs_[row]);
     if (row + 1 < begins_.size())
         __builtin_prefetch(&begins_[row + 1]);  // where End reads
-    if (!runs_.empty())
-        __builtin_prefetch(&runs_[row]);
 }
 
 template <typename Key, typename Value>
@@ -282,7 +243,7 @@ void RangeIndex<Key, Value>::FetchAnswer(size_t row) const
 {
     if (row == none)
         return;
-    const char* at = answers_.data() + (refs_[row] & ~mark);
+    const char* at = answers_.data() + refs_[row];
     __builtin_prefetch(at);
     __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
 }
@@ -297,7 +258,7 @@ template <typename Key, typename Value>
 Value RangeIndex<Key, Value>::Answer(size_t row) const
 {
     // Unpack made sure every reference starts an answer.
-    const size_t ref = refs_[row] & ~mark;
+    const size_t ref = refs_[row];
     std::string_view at(answers_.data() + ref, answers_.size() - ref);
     Value answer;
     answer.ReadPacked(at);
@@ -343,7 +304,7 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
         return std::nullopt;
     const size_t rows = header[2];
     const size_t answerBytes = header[3];
-    if (rows == 0 || rows > total / sizeof(Key) || answerBytes > total || answerBytes > mark)
+    if (rows == 0 || rows > total / sizeof(Key) || answerBytes > total || answerBytes >= gap)
         return std::nullopt;
     RangeIndex index;
     index.begins_.resize(rows);
@@ -365,8 +326,8 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
     if (Key{} < index.begins_[0])
         return std::nullopt;
     for (size_t i = 0; i < rows; ++i) {
-        const Ref ref = index.refs_[i] & ~mark;
-        if ((index.refs_[i] != gap && (ref >= answerBytes || !starts[ref]))
+        const Ref ref = index.refs_[i];
+        if ((ref != gap && (ref >= answerBytes || !starts[ref]))
             || (i > 0 && !(index.begins_[i - 1] < index.begins_[i])))
             return std::nullopt;
     }
@@ -388,7 +349,7 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(std::string
 
 template class RangeIndex<uint32_t, RangeAnswer>;
 template class RangeIndex<Ipv6Number, RangeAnswer>;
-template class RangeIndex<uint32_t, CountryAsAnswer>;
-template class RangeIndex<Ipv6Number, CountryAsAnswer>;
+template class RangeIndex<uint32_t, AsAnswer>;
+template class RangeIndex<Ipv6Number, AsAnswer>;
 
 }  // namespace quorvane

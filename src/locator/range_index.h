@@ -1,8 +1,8 @@
 #pragma once
 // Every range of one address family in memory, ordered, each with its answer: the flattened
-// country ranges with the special-purpose ones, or those together with the AS ranges (one search
-// then answers both). The generator packs it into GPS.db beside the tables it mirrors; a bulk
-// lookup reads it back in one piece instead of row by row.
+// country ranges with the special-purpose ones, or the AS ranges. The generator packs it into
+// GPS.db beside the tables it mirrors; a bulk lookup reads it back in one piece instead of row by
+// row.
 
 #include "locator/ip_address.h"
 #include "locator/populated_allocator.h"
@@ -19,8 +19,7 @@
 namespace quorvane {
 
 // Answers are views into the index that gives them. Each kind packs itself; its bytes are also
-// what tells two answers apart, and Ref says how far into the packed answers a row can point
-// (its top bit is the row's mark).
+// what tells two answers apart, and Ref says how far into the packed answers a row can point.
 struct RangeAnswer {
     using Ref = uint16_t;  // a few hundred countries and blocks
     static constexpr uint32_t magic = 0x33585651;  // "QVX3"
@@ -36,25 +35,13 @@ struct RangeAnswer {
 };
 
 struct AsAnswer {
-    uint32_t number = 0;  // no index of its own: it goes with the countries
+    using Ref = uint32_t;  // organisations take megabytes
+    static constexpr uint32_t magic = 0x31535651;  // "QVS1"
+    uint32_t number = 0;
     std::string_view organisation;
     friend bool operator==(const AsAnswer&, const AsAnswer&) = default;
 
     // Throws std::length_error for an organisation longer than 65535 bytes.
-    void AppendPacked(std::string& out) const;
-    bool ReadPacked(std::string_view& rest);
-};
-
-// What an address has of both: a country (or special-purpose block), an AS, or one of them. In
-// their index a row where a country range begins, or that has no country, is marked, so the
-// country range is found around the row without a second search.
-struct CountryAsAnswer {
-    using Ref = uint32_t;
-    static constexpr uint32_t magic = 0x32415651;  // "QVA2"
-    std::optional<RangeAnswer> country;
-    std::optional<AsAnswer> as;
-    friend bool operator==(const CountryAsAnswer&, const CountryAsAnswer&) = default;
-
     void AppendPacked(std::string& out) const;
     bool ReadPacked(std::string_view& rest);
 };
@@ -79,10 +66,9 @@ class RangeIndex {
 public:
     static constexpr size_t none = SIZE_MAX;
 
-    // Rows must come ordered by begin, disjoint, with begin <= end. A row can carry a mark for
-    // the reader (a gap always has one). Throws std::length_error for an answer too long to pack,
-    // or answers too many for a row to point to.
-    void Add(Key begin, Key end, const Value& answer, bool marked = false);
+    // Rows must come ordered by begin, disjoint, with begin <= end. Throws std::length_error for
+    // an answer too long to pack, or answers too many for a row to point to.
+    void Add(Key begin, Key end, const Value& answer);
     // After the last Add, before the first Find.
     void Seal();
 
@@ -101,12 +87,6 @@ public:
     Key End(size_t row) const;
     // Views into this index. Not for a gap's row.
     Value Answer(size_t row) const;
-    bool Marked(size_t row) const { return (refs_[row] & mark) != 0; }
-    // The first and last key of the rows from the marked one at or before row up to the next
-    // marked one: in an index of countries and ASes, the country range around row. Only such an
-    // index keeps them, worked out once by Seal rather than walked per lookup: a country range
-    // spans ninety rows on average.
-    const std::pair<Key, Key>& Run(size_t row) const { return runs_[row]; }
 
     std::string Pack() const;
     // Reads size bytes at offset into to; false when it cannot.
@@ -119,16 +99,14 @@ public:
 private:
     using Ref = typename Value::Ref;
     static constexpr Ref gap = static_cast<Ref>(-1);  // the addresses between ranges
-    static constexpr Ref mark = static_cast<Ref>(gap ^ (gap >> 1));
 
     // Row i holds begins_[i] up to the address before begins_[i + 1] (the last, up to the top);
-    // its answer is packed at answers_[refs_[i] & ~mark].
+    // its answer is packed at answers_[refs_[i]].
     std::vector<Key, PopulatedAllocator<Key>> begins_;
     std::vector<Ref, PopulatedAllocator<Ref>> refs_;
     std::vector<char, PopulatedAllocator<char>> answers_;
     std::map<std::string, Ref, std::less<>> refOf_;  // while adding, by packed bytes
     std::optional<Key> lastEnd_;  // while adding
-    std::vector<std::pair<Key, Key>, PopulatedAllocator<std::pair<Key, Key>>> runs_;
     // Row of the first range whose begin has these high 16 bits or more: a lookup searches one
     // short stretch instead of the whole table.
     std::vector<uint32_t, PopulatedAllocator<uint32_t>> firstOf_;
@@ -136,7 +114,7 @@ private:
 
 using RangeIndex4 = RangeIndex<uint32_t>;
 using RangeIndex6 = RangeIndex<Ipv6Number>;
-using CountryAsIndex4 = RangeIndex<uint32_t, CountryAsAnswer>;
-using CountryAsIndex6 = RangeIndex<Ipv6Number, CountryAsAnswer>;
+using AsIndex4 = RangeIndex<uint32_t, AsAnswer>;
+using AsIndex6 = RangeIndex<Ipv6Number, AsAnswer>;
 
 }  // namespace quorvane
