@@ -33,24 +33,15 @@ IpAddress AddressOf(const Ipv6Number& key)
     return {true, 0, key};
 }
 
-Location FromAnswer(const RangeAnswer& answer, const IpAddress& first, const IpAddress& last)
-{
-    Location at;
-    at.kind = answer.special ? Location::Kind::Special : Location::Kind::Country;
-    at.code = answer.code;
-    at.name = answer.name;
-    at.first = first;
-    at.last = last;
-    return at;
-}
-
 // The answer of an index's row; nothing for none (a gap holds the address).
 template <typename Index>
 Location CountryAt(const Index& index, size_t row)
 {
     if (row == Index::none)
         return {};
-    return FromAnswer(index.Answer(row), AddressOf(index.Begin(row)), AddressOf(index.End(row)));
+    const RangeAnswer answer = index.Answer(row);
+    return {answer.special ? Location::Kind::Special : Location::Kind::Country, answer.code, answer.name,
+            AddressOf(index.Begin(row)), AddressOf(index.End(row))};
 }
 
 template <typename Index>
@@ -94,10 +85,8 @@ sqlite3_stmt* Locator::Prepare(const char* sql, bool required)
 }
 
 template <typename Index>
-const Index* Locator::Loaded(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family)
+const Index* Locator::Load(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family)
 {
-    if (lookup.tried)
-        return lookup.index ? &*lookup.index : nullptr;
     lookup.tried = true;
     if (source_ == Source::Tables)
         return nullptr;
@@ -180,6 +169,8 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
     // Small enough that what a step fetched is still in the cache when the next step reads it.
     constexpr size_t batch = 32;
     size_t rows[batch], asRows[batch];
+    // One answer reused: made afresh for each address, its zeroing cost about what a search does.
+    Both both;
     for (size_t start = 0; start < count; start += batch) {
         const IpAddress* a = addresses + start;
         const size_t n = std::min(batch, count - start);
@@ -198,12 +189,14 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
             index.FetchBegins(KeyOf<std::decay_t<decltype(index)>>(address));
         });
         each([](const auto& index, const IpAddress& address, size_t& row) {
-            row = index.Find(KeyOf<std::decay_t<decltype(index)>>(address));
+            row = index.Search(KeyOf<std::decay_t<decltype(index)>>(address));
             index.FetchRow(row);
         });
-        each([](const auto& index, const IpAddress&, size_t& row) { index.FetchAnswer(row); });
+        each([](const auto& index, const IpAddress&, size_t& row) {
+            row = index.Answered(row);
+            index.FetchAnswer(row);
+        });
         for (size_t i = 0; i < n; ++i) {
-            Both both;
             if (!WithCountryIndex(a[i], [&](const auto& index) { both.location = CountryAt(index, rows[i]); }))
                 both.location = CountryFromTables(a[i]);
             if (withAs && !WithAsIndex(a[i], [&](const auto& index) { both.as = AsAt(index, asRows[i]); }))

@@ -74,9 +74,17 @@ private:
         sqlite3_stmt* table = nullptr;  // the countries'
         sqlite3_stmt* special = nullptr;  // the special-purpose blocks'
     };
-    // The index, or nullptr when the tables must answer.
+    // The index, or nullptr when the tables must answer. Asked once a lookup and a step of a
+    // batch: what a first asking read is kept.
     template <typename Index>
-    const Index* Loaded(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family);
+    const Index* Loaded(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family)
+    {
+        if (lookup.tried)
+            return lookup.index ? &*lookup.index : nullptr;
+        return Load(lookup, table, metaPrefix, family);
+    }
+    template <typename Index>
+    const Index* Load(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family);
     // Call use with the packed index of address's family, if there is one; false when the
     // tables must answer.
     template <typename Index4, typename Index6, typename Use>

@@ -200,13 +200,12 @@ void RangeIndex<Key, Value>::Seal()
 }
 
 template <typename Key, typename Value>
-size_t RangeIndex<Key, Value>::Find(Key key) const
+size_t RangeIndex<Key, Value>::Search(Key key) const
 {
     // begins_[0] is the lowest address, so the row before the first greater begin exists.
     const uint32_t high = High16(key);
     const auto after = std::upper_bound(begins_.begin() + firstOf_[high], begins_.begin() + firstOf_[high + 1], key);
-    const auto row = static_cast<size_t>(after - begins_.begin()) - 1;
-    return refs_[row] == gap ? none : row;
+    return static_cast<size_t>(after - begins_.begin()) - 1;
 }
 
 template <typename Key, typename Value>
@@ -231,8 +230,6 @@ void RangeIndex<Key, Value>::FetchBegins(Key key) const
 template <typename Key, typename Value>
 void RangeIndex<Key, Value>::FetchRow(size_t row) const
 {
-    if (row == none)
-        return;
     __builtin_prefetch(&refs_[row]);
     if (row + 1 < begins_.size())
         __builtin_prefetch(&begins_[row + 1]);  // where End reads
@@ -317,9 +314,11 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
 
     // Whatever the checksum said, a lookup must stay inside the arrays: rows from the lowest
     // address on, in order, each pointing at the start of a well-formed answer.
-    std::vector<bool> starts(answerBytes);
+    // A bit per byte of answers; vector<bool>'s proxies made this loop the slowest part of a load.
+    std::vector<uint64_t> starts(answerBytes / 64 + 1);
     for (std::string_view rest(index.answers_.data(), answerBytes); !rest.empty();) {
-        starts[answerBytes - rest.size()] = true;
+        const size_t start = answerBytes - rest.size();
+        starts[start / 64] |= uint64_t{1} << (start % 64);
         if (!Value().ReadPacked(rest))
             return std::nullopt;
     }
@@ -327,7 +326,7 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
         return std::nullopt;
     for (size_t i = 0; i < rows; ++i) {
         const Ref ref = index.refs_[i];
-        if ((ref != gap && (ref >= answerBytes || !starts[ref]))
+        if ((ref != gap && (ref >= answerBytes || !(starts[ref / 64] >> (ref % 64) & 1)))
             || (i > 0 && !(index.begins_[i - 1] < index.begins_[i])))
             return std::nullopt;
     }

@@ -73,10 +73,13 @@ public:
     void Seal();
 
     // The row holding key, or none.
-    size_t Find(Key key) const;
+    size_t Find(Key key) const { return Answered(Search(key)); }
+    // Find in two steps: the row whose range or gap holds key; that row, or none for a gap.
+    size_t Search(Key key) const;
+    size_t Answered(size_t row) const { return refs_[row] == gap ? none : row; }
     // For a batch of lookups, in this order, each over the whole batch before the next: each
     // starts fetching what the following one reads, so the batch's cache misses overlap instead
-    // of coming one after another.
+    // of coming one after another. FetchRow takes what Search gave; FetchAnswer, Answered's.
     void FetchBucket(Key key) const;
     void FetchBegins(Key key) const;
     void FetchRow(size_t row) const;
