@@ -64,33 +64,52 @@ void Put(std::string& out, const T* items, size_t count)
 
 }  // namespace
 
+constexpr uint64_t checksumPrime = 0x100000001b3ULL;
+
+void PackedChecksum::Word(const void* bytes)
+{
+    uint64_t w;
+    std::memcpy(&w, bytes, 8);
+    h_[next_] = (h_[next_] ^ w) * checksumPrime;
+    next_ = (next_ + 1) % 4;
+}
+
 void PackedChecksum::Add(std::string_view bytes)
 {
-    constexpr uint64_t prime = 0x100000001b3ULL;
-    const auto word = [&](const void* p) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        h_ = (h_ ^ w) * prime;
-    };
     while (carried_ > 0 && carried_ < 8 && !bytes.empty()) {
         carry_[carried_++] = static_cast<unsigned char>(bytes.front());
         bytes.remove_prefix(1);
     }
     if (carried_ == 8) {
-        word(carry_);
+        Word(carry_);
         carried_ = 0;
     }
+    for (; bytes.size() >= 8 && next_ != 0; bytes.remove_prefix(8))
+        Word(bytes.data());
+    // In locals: kept in the members, every step went through memory.
+    uint64_t s0 = h_[0], s1 = h_[1], s2 = h_[2], s3 = h_[3];
+    for (; bytes.size() >= 32; bytes.remove_prefix(32)) {
+        uint64_t w[4];
+        std::memcpy(w, bytes.data(), 32);
+        s0 = (s0 ^ w[0]) * checksumPrime;
+        s1 = (s1 ^ w[1]) * checksumPrime;
+        s2 = (s2 ^ w[2]) * checksumPrime;
+        s3 = (s3 ^ w[3]) * checksumPrime;
+    }
+    h_[0] = s0, h_[1] = s1, h_[2] = s2, h_[3] = s3;
     for (; bytes.size() >= 8; bytes.remove_prefix(8))
-        word(bytes.data());
+        Word(bytes.data());
     for (const char c : bytes)
         carry_[carried_++] = static_cast<unsigned char>(c);
 }
 
 uint64_t PackedChecksum::Value() const
 {
-    uint64_t h = h_;
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (const uint64_t sum : h_)
+        h = (h ^ sum) * checksumPrime;
     for (size_t i = 0; i < carried_; ++i)
-        h = (h ^ carry_[i]) * 0x100000001b3ULL;
+        h = (h ^ carry_[i]) * checksumPrime;
     return h;
 }
 
@@ -283,9 +302,17 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
     size_t at = 0;
     // Straight into place: the index is the bulk of what a run reads.
     const auto take = [&](void* to, size_t size) {
-        if (size > total - at || !read(to, size, at))
+        if (size > total - at)
             return false;
-        sum.Add({static_cast<const char*>(to), size});
+        // Summed piece by piece as it comes, while the piece is still in the cache.
+        constexpr size_t piece = size_t{1} << 16;
+        for (size_t done = 0; done < size; done += piece) {
+            char* into = static_cast<char*>(to) + done;
+            const size_t n = std::min(piece, size - done);
+            if (!read(into, n, at + done))
+                return false;
+            sum.Add({into, n});
+        }
         at += size;
         char padding[8];
         const size_t pad = Padded(at) - at;

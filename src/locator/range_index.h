@@ -46,14 +46,19 @@ struct AsAnswer {
     bool ReadPacked(std::string_view& rest);
 };
 
-// 64 bits over little-endian words, fed in pieces of any length.
+// 64 bits over little-endian words, fed in pieces of any length. The words go round four sums
+// that the processor works on side by side: one sum, each word waiting for the one before, made
+// checking an index at open cost as much as copying it.
 class PackedChecksum {
 public:
     void Add(std::string_view bytes);
     uint64_t Value() const;
 
 private:
-    uint64_t h_ = 0xcbf29ce484222325ULL;
+    void Word(const void* bytes);
+
+    uint64_t h_[4] = {0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL};
+    size_t next_ = 0;  // the sum the next word goes to
     unsigned char carry_[8] = {};
     size_t carried_ = 0;
 };

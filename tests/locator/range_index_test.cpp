@@ -76,6 +76,8 @@ TEST(RangeIndex, PacksAndRefusesDamagedBytes)
         return sum.Value();
     };
     EXPECT_NE(checksum(packed), checksum(unordered));
+    // Words that go to different sums still count in order.
+    EXPECT_NE(checksum("AAAAAAAABBBBBBBB"), checksum("BBBBBBBBAAAAAAAA"));
     // Fed in pieces, the same as in one.
     PackedChecksum pieces;
     for (size_t at = 0; at < packed.size(); at += 3)
