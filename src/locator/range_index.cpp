@@ -209,13 +209,13 @@ void RangeIndex<Key, Value>::Seal()
     }
     lastEnd_.reset();
     refOf_.clear();
+    // The rows of each bucket counted, then summed: walking rows and buckets side by side
+    // mispredicted a branch at the end of every bucket.
     firstOf_.assign((size_t{1} << 16) + 1, 0);
-    size_t row = 0;
-    for (uint32_t high = 0; high <= (1u << 16); ++high) {
-        while (row < begins_.size() && High16(begins_[row]) < high)
-            ++row;
-        firstOf_[high] = static_cast<uint32_t>(row);
-    }
+    for (const Key& begin : begins_)
+        ++firstOf_[High16(begin) + 1];
+    for (size_t high = 1; high < firstOf_.size(); ++high)
+        firstOf_[high] += firstOf_[high - 1];
 }
 
 template <typename Key, typename Value>
@@ -351,12 +351,18 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
     }
     if (Key{} < index.begins_[0])
         return std::nullopt;
+    // Without a branch per row: a bad row is rare, and the answers' starts come in no order.
+    bool bad = false;
     for (size_t i = 0; i < rows; ++i) {
         const Ref ref = index.refs_[i];
-        if ((ref != gap && (ref >= answerBytes || !(starts[ref / 64] >> (ref % 64) & 1)))
-            || (i > 0 && !(index.begins_[i - 1] < index.begins_[i])))
-            return std::nullopt;
+        // Past the end (a gap's too), at answerBytes, where no answer starts.
+        const size_t bit = std::min<size_t>(ref, answerBytes);
+        bad |= (ref != gap) & !(starts[bit / 64] >> (bit % 64) & 1);
     }
+    for (size_t i = 1; i < rows; ++i)
+        bad |= !(index.begins_[i - 1] < index.begins_[i]);
+    if (bad)
+        return std::nullopt;
     index.Seal();
     return index;
 }
