@@ -174,33 +174,53 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
     for (size_t start = 0; start < count; start += batch) {
         const IpAddress* a = addresses + start;
         const size_t n = std::min(batch, count - start);
+        // The indexes of the families in the batch, asked for once: per address and step, the
+        // asking cost more than the step. nullptr where the tables answer.
+        bool has4 = false, has6 = false;
+        for (size_t i = 0; i < n; ++i)
+            (a[i].v6 ? has6 : has4) = true;
+        const RangeIndex4* country4 = has4 ? Loaded(country4_, "LookupIndex", "index", 4) : nullptr;
+        const RangeIndex6* country6 = has6 ? Loaded(country6_, "LookupIndex", "index", 6) : nullptr;
+        const AsIndex4* as4 = has4 && withAs ? Loaded(as4Index_, "AsLookupIndex", "asn_index", 4) : nullptr;
+        const AsIndex6* as6 = has6 && withAs ? Loaded(as6Index_, "AsLookupIndex", "asn_index", 6) : nullptr;
         // A step over the batch, in both indexes: their fetches overlap too.
         const auto each = [&](auto&& step) {
             for (size_t i = 0; i < n; ++i) {
-                WithCountryIndex(a[i], [&](const auto& index) { step(index, a[i], rows[i]); });
-                if (withAs)
-                    WithAsIndex(a[i], [&](const auto& index) { step(index, a[i], asRows[i]); });
+                if (!a[i].v6) {
+                    if (country4)
+                        step(*country4, a[i].v4, rows[i]);
+                    if (as4)
+                        step(*as4, a[i].v4, asRows[i]);
+                } else {
+                    if (country6)
+                        step(*country6, a[i].number, rows[i]);
+                    if (as6)
+                        step(*as6, a[i].number, asRows[i]);
+                }
             }
         };
-        each([](const auto& index, const IpAddress& address, size_t&) {
-            index.FetchBucket(KeyOf<std::decay_t<decltype(index)>>(address));
-        });
-        each([](const auto& index, const IpAddress& address, size_t&) {
-            index.FetchBegins(KeyOf<std::decay_t<decltype(index)>>(address));
-        });
-        each([](const auto& index, const IpAddress& address, size_t& row) {
-            row = index.Search(KeyOf<std::decay_t<decltype(index)>>(address));
+        each([](const auto& index, const auto& key, size_t&) { index.FetchBucket(key); });
+        each([](const auto& index, const auto& key, size_t&) { index.FetchBegins(key); });
+        each([](const auto& index, const auto& key, size_t& row) {
+            row = index.Search(key);
             index.FetchRow(row);
         });
-        each([](const auto& index, const IpAddress&, size_t& row) {
+        each([](const auto& index, const auto&, size_t& row) {
             row = index.Answered(row);
             index.FetchAnswer(row);
         });
         for (size_t i = 0; i < n; ++i) {
-            if (!WithCountryIndex(a[i], [&](const auto& index) { both.location = CountryAt(index, rows[i]); }))
+            const bool v6 = a[i].v6;
+            if (v6 ? country6 != nullptr : country4 != nullptr)
+                both.location = v6 ? CountryAt(*country6, rows[i]) : CountryAt(*country4, rows[i]);
+            else
                 both.location = CountryFromTables(a[i]);
-            if (withAs && !WithAsIndex(a[i], [&](const auto& index) { both.as = AsAt(index, asRows[i]); }))
-                both.as = AsFromTables(a[i]);
+            if (withAs) {
+                if (v6 ? as6 != nullptr : as4 != nullptr)
+                    both.as = v6 ? AsAt(*as6, asRows[i]) : AsAt(*as4, asRows[i]);
+                else
+                    both.as = AsFromTables(a[i]);
+            }
             use(start + i, both);
         }
     }
