@@ -104,7 +104,7 @@ void BM_Bulk_KeyToAnswer(benchmark::State& state)
 }
 BENCHMARK(BM_Bulk_KeyToAnswer);
 
-// The country and the AS in one search, as quorvane-locate --asn asks.
+// The country and the AS, one address at a time.
 void BM_Bulk_KeyToAnswerWithAs(benchmark::State& state)
 {
     Locator locator(database);
