@@ -50,7 +50,8 @@ std::optional<AsOwner> AsAt(const Index& index, size_t row)
     if (row == Index::none)
         return std::nullopt;
     const AsAnswer answer = index.Answer(row);
-    return AsOwner{answer.number, answer.organisation, AddressOf(index.Begin(row)), AddressOf(index.End(row))};
+    return AsOwner{answer.number, answer.organisation, AddressOf(index.Begin(row)), AddressOf(index.End(row)),
+                   index.Plain(row)};
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ struct AsOwner {
     std::string_view organisation;
     IpAddress first;  // the AS range that holds the address
     IpAddress last;
+    bool plainOrganisation = false;  // known to need no escaping in any output format
 };
 
 class Locator {

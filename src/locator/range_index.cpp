@@ -1,5 +1,7 @@
 #include "locator/range_index.h"
 
+#include "locator/plain_text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -148,6 +150,11 @@ bool RangeAnswer::ReadPacked(std::string_view& rest)
     return true;
 }
 
+bool RangeAnswer::Plain() const
+{
+    return IsPlainText(code) && IsPlainText(name);
+}
+
 // The number, the organisation's length (16 bits), its bytes.
 void AsAnswer::AppendPacked(std::string& out) const
 {
@@ -177,6 +184,11 @@ bool AsAnswer::ReadPacked(std::string_view& rest)
     return true;
 }
 
+bool AsAnswer::Plain() const
+{
+    return IsPlainText(organisation);
+}
+
 template <typename Key, typename Value>
 void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
 {
@@ -184,9 +196,10 @@ void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
     answer.AppendPacked(packed);
     auto it = refOf_.find(packed);
     if (it == refOf_.end()) {
-        if (answers_.size() >= gap)
+        // What Unpack takes: every answer within reach of a reference, flag aside.
+        if (answers_.size() + packed.size() > plainFlag)
             throw std::length_error("too many answers for an index of this kind");
-        it = refOf_.emplace(packed, static_cast<Ref>(answers_.size())).first;
+        it = refOf_.emplace(packed, static_cast<Ref>(answers_.size() | (answer.Plain() ? plainFlag : 0))).first;
         answers_.insert(answers_.end(), packed.begin(), packed.end());
     }
     Key after{};
@@ -259,7 +272,7 @@ void RangeIndex<Key, Value>::FetchAnswer(size_t row) const
 {
     if (row == none)
         return;
-    const char* at = answers_.data() + refs_[row];
+    const char* at = answers_.data() + (refs_[row] & ~plainFlag);
     __builtin_prefetch(at);
     __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
 }
@@ -274,7 +287,7 @@ template <typename Key, typename Value>
 Value RangeIndex<Key, Value>::Answer(size_t row) const
 {
     // Unpack made sure every reference starts an answer.
-    const size_t ref = refs_[row];
+    const size_t ref = refs_[row] & ~plainFlag;
     std::string_view at(answers_.data() + ref, answers_.size() - ref);
     Value answer;
     answer.ReadPacked(at);
@@ -289,7 +302,10 @@ std::string RangeIndex<Key, Value>::Pack() const
                                 static_cast<uint32_t>(answers_.size())};
     Put(out, header, 4);
     Put(out, begins_.data(), begins_.size());
-    Put(out, refs_.data(), refs_.size());
+    std::vector<Ref> refs(refs_.begin(), refs_.end());
+    for (Ref& ref : refs)
+        ref = ref == gap ? gap : static_cast<Ref>(ref & ~plainFlag);
+    Put(out, refs.data(), refs.size());
     Put(out, answers_.data(), answers_.size());
     return out;
 }
@@ -328,7 +344,7 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
         return std::nullopt;
     const size_t rows = header[2];
     const size_t answerBytes = header[3];
-    if (rows == 0 || rows > total / sizeof(Key) || answerBytes > total || answerBytes >= gap)
+    if (rows == 0 || rows > total / sizeof(Key) || answerBytes > total || answerBytes > plainFlag)
         return std::nullopt;
     RangeIndex index;
     index.begins_.resize(rows);
@@ -342,12 +358,15 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
     // Whatever the checksum said, a lookup must stay inside the arrays: rows from the lowest
     // address on, in order, each pointing at the start of a well-formed answer.
     // A bit per byte of answers; vector<bool>'s proxies made this loop the slowest part of a load.
-    std::vector<uint64_t> starts(answerBytes / 64 + 1);
+    // Beside it, a bit for each plain one.
+    std::vector<uint64_t> starts(answerBytes / 64 + 1), plain(answerBytes / 64 + 1);
     for (std::string_view rest(index.answers_.data(), answerBytes); !rest.empty();) {
         const size_t start = answerBytes - rest.size();
         starts[start / 64] |= uint64_t{1} << (start % 64);
-        if (!Value().ReadPacked(rest))
+        Value answer;
+        if (!answer.ReadPacked(rest))
             return std::nullopt;
+        plain[start / 64] |= uint64_t{answer.Plain()} << (start % 64);
     }
     if (Key{} < index.begins_[0])
         return std::nullopt;
@@ -355,9 +374,10 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
     bool bad = false;
     for (size_t i = 0; i < rows; ++i) {
         const Ref ref = index.refs_[i];
-        // Past the end (a gap's too), at answerBytes, where no answer starts.
+        // Past the end (a gap's too, or a flagged one), at answerBytes, where no answer starts.
         const size_t bit = std::min<size_t>(ref, answerBytes);
         bad |= (ref != gap) & !(starts[bit / 64] >> (bit % 64) & 1);
+        index.refs_[i] = static_cast<Ref>(ref | ((plain[bit / 64] >> (bit % 64) & 1) * plainFlag));
     }
     for (size_t i = 1; i < rows; ++i)
         bad |= !(index.begins_[i - 1] < index.begins_[i]);

@@ -32,6 +32,8 @@ struct RangeAnswer {
     void AppendPacked(std::string& out) const;
     // Takes one answer off the front of rest; false when rest does not start with one.
     bool ReadPacked(std::string_view& rest);
+    // Code and name need no escaping in any output format.
+    bool Plain() const;
 };
 
 struct AsAnswer {
@@ -44,6 +46,7 @@ struct AsAnswer {
     // Throws std::length_error for an organisation longer than 65535 bytes.
     void AppendPacked(std::string& out) const;
     bool ReadPacked(std::string_view& rest);
+    bool Plain() const;
 };
 
 // 64 bits over little-endian words, fed in pieces of any length. The words go round four sums
@@ -95,6 +98,9 @@ public:
     Key End(size_t row) const;
     // Views into this index. Not for a gap's row.
     Value Answer(size_t row) const;
+    // Whether Answer(row)'s text needs no escaping in any output format: known from the load,
+    // it saves the writer a look at every byte of every line.
+    bool Plain(size_t row) const { return (refs_[row] & plainFlag) != 0; }
 
     std::string Pack() const;
     // Reads size bytes at offset into to; false when it cannot.
@@ -107,9 +113,12 @@ public:
 private:
     using Ref = typename Value::Ref;
     static constexpr Ref gap = static_cast<Ref>(-1);  // the addresses between ranges
+    // Set in a row's reference in memory (never packed) when its answer is plain: the reference
+    // is read anyway, a table of its own would be one more cache miss per lookup.
+    static constexpr Ref plainFlag = static_cast<Ref>(gap ^ (gap >> 1));
 
     // Row i holds begins_[i] up to the address before begins_[i + 1] (the last, up to the top);
-    // its answer is packed at answers_[refs_[i]].
+    // its answer is packed at answers_[refs_[i] & ~plainFlag].
     std::vector<Key, PopulatedAllocator<Key>> begins_;
     std::vector<Ref, PopulatedAllocator<Ref>> refs_;
     std::vector<char, PopulatedAllocator<char>> answers_;

@@ -127,4 +127,54 @@ TEST(RangeIndex, AsRangesShareTheirAnswers)
     std::string inside = packed;
     ++inside[16 + 24 + 2 * 4];
     EXPECT_FALSE(AsIndex4::Unpack(inside));
+    // The in-memory mark of a plain answer is no part of a file's reference.
+    std::string marked = packed;
+    marked[16 + 24 + 2 * 4 + 3] = static_cast<char>(0x80);
+    EXPECT_FALSE(AsIndex4::Unpack(marked));
+}
+
+// Whether an answer can be written without escaping: known the same whether the index was built
+// or read back, and never taken for part of where the answer is.
+TEST(RangeIndex, KnowsWhichAnswersArePlain)
+{
+    const std::pair<std::string_view, bool> organisations[] = {
+        {"Plain Org, Inc.", true},
+        {"", true},
+        {"Tab\tHere", false},
+        {"Quote\" Ltd", false},
+        {"Back\\slash", false},
+        {"Sixteen bytes ok", true},
+        {"A longer plain organisation, Inc.", true},
+        {"A longer organisation, ending\x01", false},
+        {"Caf\xC3\xA9", false},
+        {"Bell\x07", false},
+        {"Del\x7F in a long name", false},
+    };
+    AsIndex4 index;
+    uint32_t at = 0;
+    for (const auto& [organisation, plain] : organisations) {
+        index.Add(at, at + 9, AsAnswer{at, organisation});
+        at += 10;
+    }
+    index.Seal();
+    const std::optional<AsIndex4> back = AsIndex4::Unpack(index.Pack());
+    ASSERT_TRUE(back);
+    for (const AsIndex4* which : {static_cast<const AsIndex4*>(&index), &*back}) {
+        at = 0;
+        for (const auto& [organisation, plain] : organisations) {
+            const size_t row = which->Find(at);
+            ASSERT_NE(row, AsIndex4::none);
+            EXPECT_EQ(which->Answer(row), (AsAnswer{at, organisation}));
+            EXPECT_EQ(which->Plain(row), plain) << organisation;
+            at += 10;
+        }
+    }
+    EXPECT_EQ(index.Pack(), back->Pack());
+
+    RangeIndex4 countries = Small();
+    EXPECT_TRUE(countries.Plain(countries.Find(5)));
+    RangeIndex4 escaped;
+    escaped.Add(0, 9, {false, "EE", "C\xC3\xB4te"});
+    escaped.Seal();
+    EXPECT_FALSE(escaped.Plain(0));
 }

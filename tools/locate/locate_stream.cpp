@@ -2,6 +2,7 @@
 
 #include "escape_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -30,17 +31,27 @@ void Locate::AppendAs(std::string& out, const std::optional<AsOwner>& owner)
         out.append(format_.json ? ",\"asn\":null,\"organisation\":null" : "\t\t");
         return;
     }
-    char number[10];
-    const auto end = std::to_chars(number, number + sizeof number, owner->number).ptr;
-    out.append(format_.json ? ",\"asn\":" : "\t").append(number, end);
-    if (format_.json) {
-        out.append(",\"organisation\":\"");
-        AppendEscaped(out, owner->organisation, true);
+    // The number and what surrounds it in one append: piece by piece, the appends cost more
+    // than the number's digits.
+    static constexpr std::string_view jsonBefore = ",\"asn\":", jsonAfter = ",\"organisation\":\"";
+    char head[jsonBefore.size() + 10 + jsonAfter.size()];
+    char* end = head;
+    if (format_.json)
+        end = std::copy(jsonBefore.begin(), jsonBefore.end(), end);
+    else
+        *end++ = '\t';
+    end = std::to_chars(end, end + 10, owner->number).ptr;
+    if (format_.json)
+        end = std::copy(jsonAfter.begin(), jsonAfter.end(), end);
+    else
+        *end++ = '\t';
+    out.append(head, end);
+    if (owner->plainOrganisation)
+        out.append(owner->organisation);
+    else
+        AppendEscaped(out, owner->organisation, format_.json);
+    if (format_.json)
         out.append(1, '"');
-    } else {
-        out.append(1, '\t');
-        AppendEscaped(out, owner->organisation, false);
-    }
 }
 
 Locate::Outcome Locate::One(std::string_view address, std::string& out)
