@@ -33,25 +33,38 @@ IpAddress AddressOf(const Ipv6Number& key)
     return {true, 0, key};
 }
 
-// The answer of an index's row; nothing for none (a gap holds the address).
+// The answer of an index's row; nothing for none (a gap holds the address). Filled in place: a
+// batch reuses one answer, and building and copying a fresh one cost more than reading the row.
 template <typename Index>
-Location CountryAt(const Index& index, size_t row)
+void CountryAt(const Index& index, size_t row, Location& at)
 {
-    if (row == Index::none)
-        return {};
+    if (row == Index::none) {
+        at = {};
+        return;
+    }
     const RangeAnswer answer = index.Answer(row);
-    return {answer.special ? Location::Kind::Special : Location::Kind::Country, answer.code, answer.name,
-            AddressOf(index.Begin(row)), AddressOf(index.End(row))};
+    at.kind = answer.special ? Location::Kind::Special : Location::Kind::Country;
+    at.code = answer.code;
+    at.name = answer.name;
+    at.first = AddressOf(index.Begin(row));
+    at.last = AddressOf(index.End(row));
 }
 
 template <typename Index>
-std::optional<AsOwner> AsAt(const Index& index, size_t row)
+void AsAt(const Index& index, size_t row, std::optional<AsOwner>& owner)
 {
-    if (row == Index::none)
-        return std::nullopt;
+    if (row == Index::none) {
+        owner.reset();
+        return;
+    }
     const AsAnswer answer = index.Answer(row);
-    return AsOwner{answer.number, answer.organisation, AddressOf(index.Begin(row)), AddressOf(index.End(row)),
-                   index.Plain(row)};
+    if (!owner)
+        owner.emplace();
+    owner->number = answer.number;
+    owner->organisation = answer.organisation;
+    owner->first = AddressOf(index.Begin(row));
+    owner->last = AddressOf(index.End(row));
+    owner->plainOrganisation = index.Plain(row);
 }
 
 }  // namespace
@@ -146,7 +159,7 @@ Location Locator::Find(const IpAddress& address)
 {
     Location at;
     if (!WithCountryIndex(address, [&](const auto& index) {
-            at = CountryAt(index, index.Find(KeyOf<std::decay_t<decltype(index)>>(address)));
+            CountryAt(index, index.Find(KeyOf<std::decay_t<decltype(index)>>(address)), at);
         }))
         return CountryFromTables(address);
     return at;
@@ -158,7 +171,7 @@ Locator::Both Locator::FindWithAs(const IpAddress& address)
     both.location = Find(address);
     // The views of a table answer point into code_ and name_, which the AS's lookup leaves be.
     if (!WithAsIndex(address, [&](const auto& index) {
-            both.as = AsAt(index, index.Find(KeyOf<std::decay_t<decltype(index)>>(address)));
+            AsAt(index, index.Find(KeyOf<std::decay_t<decltype(index)>>(address)), both.as);
         }))
         both.as = AsFromTables(address);
     return both;
@@ -213,12 +226,12 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
         for (size_t i = 0; i < n; ++i) {
             const bool v6 = a[i].v6;
             if (v6 ? country6 != nullptr : country4 != nullptr)
-                both.location = v6 ? CountryAt(*country6, rows[i]) : CountryAt(*country4, rows[i]);
+                v6 ? CountryAt(*country6, rows[i], both.location) : CountryAt(*country4, rows[i], both.location);
             else
                 both.location = CountryFromTables(a[i]);
             if (withAs) {
                 if (v6 ? as6 != nullptr : as4 != nullptr)
-                    both.as = v6 ? AsAt(*as6, asRows[i]) : AsAt(*as4, asRows[i]);
+                    v6 ? AsAt(*as6, asRows[i], both.as) : AsAt(*as4, asRows[i], both.as);
                 else
                     both.as = AsFromTables(a[i]);
             }

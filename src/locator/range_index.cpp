@@ -284,17 +284,6 @@ Key RangeIndex<Key, Value>::End(size_t row) const
 }
 
 template <typename Key, typename Value>
-Value RangeIndex<Key, Value>::Answer(size_t row) const
-{
-    // Unpack made sure every reference starts an answer.
-    const size_t ref = refs_[row] & ~plainFlag;
-    std::string_view at(answers_.data() + ref, answers_.size() - ref);
-    Value answer;
-    answer.ReadPacked(at);
-    return answer;
-}
-
-template <typename Key, typename Value>
 std::string RangeIndex<Key, Value>::Pack() const
 {
     std::string out;

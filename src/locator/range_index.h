@@ -32,6 +32,14 @@ struct RangeAnswer {
     void AppendPacked(std::string& out) const;
     // Takes one answer off the front of rest; false when rest does not start with one.
     bool ReadPacked(std::string_view& rest);
+    // The answer at at, one that Add wrote or ReadPacked took: no bounds to check on a lookup.
+    void ReadChecked(const char* at)
+    {
+        const auto size = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(at[i])); };
+        special = at[0] == 1;
+        code = {at + 3, size(1)};
+        name = {at + 3 + size(1), size(2)};
+    }
     // Code and name need no escaping in any output format.
     bool Plain() const;
 };
@@ -46,6 +54,12 @@ struct AsAnswer {
     // Throws std::length_error for an organisation longer than 65535 bytes.
     void AppendPacked(std::string& out) const;
     bool ReadPacked(std::string_view& rest);
+    void ReadChecked(const char* at)
+    {
+        const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(at[i])); };
+        number = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+        organisation = {at + 6, byte(4) | byte(5) << 8};
+    }
     bool Plain() const;
 };
 
@@ -96,8 +110,14 @@ public:
     size_t Size() const { return begins_.size(); }
     Key Begin(size_t row) const { return begins_[row]; }
     Key End(size_t row) const;
-    // Views into this index. Not for a gap's row.
-    Value Answer(size_t row) const;
+    // Views into this index. Not for a gap's row. Unpack made sure every reference starts a
+    // well-formed answer.
+    Value Answer(size_t row) const
+    {
+        Value answer;
+        answer.ReadChecked(answers_.data() + (refs_[row] & ~plainFlag));
+        return answer;
+    }
     // Whether Answer(row)'s text needs no escaping in any output format: known from the load,
     // it saves the writer a look at every byte of every line.
     bool Plain(size_t row) const { return (refs_[row] & plainFlag) != 0; }
