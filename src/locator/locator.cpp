@@ -64,7 +64,6 @@ void AsAt(const Index& index, size_t row, std::optional<AsOwner>& owner)
     owner->organisation = answer.organisation;
     owner->first = AddressOf(index.Begin(row));
     owner->last = AddressOf(index.End(row));
-    owner->plainOrganisation = index.Plain(row);
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ struct AsOwner {
     std::string_view organisation;
     IpAddress first;  // the AS range that holds the address
     IpAddress last;
-    bool plainOrganisation = false;  // known to need no escaping in any output format
 };
 
 class Locator {

@@ -1,7 +1,5 @@
 #include "locator/range_index.h"
 
-#include "locator/plain_text.h"
-
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -150,11 +148,6 @@ bool RangeAnswer::ReadPacked(std::string_view& rest)
     return true;
 }
 
-bool RangeAnswer::Plain() const
-{
-    return IsPlainText(code) && IsPlainText(name);
-}
-
 // The number, the organisation's length (16 bits), its bytes.
 void AsAnswer::AppendPacked(std::string& out) const
 {
@@ -184,11 +177,6 @@ bool AsAnswer::ReadPacked(std::string_view& rest)
     return true;
 }
 
-bool AsAnswer::Plain() const
-{
-    return IsPlainText(organisation);
-}
-
 template <typename Key, typename Value>
 void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
 {
@@ -196,10 +184,9 @@ void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
     answer.AppendPacked(packed);
     auto it = refOf_.find(packed);
     if (it == refOf_.end()) {
-        // What Unpack takes: every answer within reach of a reference, flag aside.
-        if (answers_.size() + packed.size() > plainFlag)
+        if (answers_.size() >= gap)
             throw std::length_error("too many answers for an index of this kind");
-        it = refOf_.emplace(packed, static_cast<Ref>(answers_.size() | (answer.Plain() ? plainFlag : 0))).first;
+        it = refOf_.emplace(packed, static_cast<Ref>(answers_.size())).first;
         answers_.insert(answers_.end(), packed.begin(), packed.end());
     }
     Key after{};
@@ -272,7 +259,7 @@ void RangeIndex<Key, Value>::FetchAnswer(size_t row) const
 {
     if (row == none)
         return;
-    const char* at = answers_.data() + (refs_[row] & ~plainFlag);
+    const char* at = answers_.data() + refs_[row];
     __builtin_prefetch(at);
     __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
 }
@@ -291,10 +278,7 @@ std::string RangeIndex<Key, Value>::Pack() const
                                 static_cast<uint32_t>(answers_.size())};
     Put(out, header, 4);
     Put(out, begins_.data(), begins_.size());
-    std::vector<Ref> refs(refs_.begin(), refs_.end());
-    for (Ref& ref : refs)
-        ref = ref == gap ? gap : static_cast<Ref>(ref & ~plainFlag);
-    Put(out, refs.data(), refs.size());
+    Put(out, refs_.data(), refs_.size());
     Put(out, answers_.data(), answers_.size());
     return out;
 }
@@ -333,7 +317,7 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
         return std::nullopt;
     const size_t rows = header[2];
     const size_t answerBytes = header[3];
-    if (rows == 0 || rows > total / sizeof(Key) || answerBytes > total || answerBytes > plainFlag)
+    if (rows == 0 || rows > total / sizeof(Key) || answerBytes > total || answerBytes >= gap)
         return std::nullopt;
     RangeIndex index;
     index.begins_.resize(rows);
@@ -347,15 +331,12 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
     // Whatever the checksum said, a lookup must stay inside the arrays: rows from the lowest
     // address on, in order, each pointing at the start of a well-formed answer.
     // A bit per byte of answers; vector<bool>'s proxies made this loop the slowest part of a load.
-    // Beside it, a bit for each plain one.
-    std::vector<uint64_t> starts(answerBytes / 64 + 1), plain(answerBytes / 64 + 1);
+    std::vector<uint64_t> starts(answerBytes / 64 + 1);
     for (std::string_view rest(index.answers_.data(), answerBytes); !rest.empty();) {
         const size_t start = answerBytes - rest.size();
         starts[start / 64] |= uint64_t{1} << (start % 64);
-        Value answer;
-        if (!answer.ReadPacked(rest))
+        if (!Value().ReadPacked(rest))
             return std::nullopt;
-        plain[start / 64] |= uint64_t{answer.Plain()} << (start % 64);
     }
     if (Key{} < index.begins_[0])
         return std::nullopt;
@@ -363,10 +344,9 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
     bool bad = false;
     for (size_t i = 0; i < rows; ++i) {
         const Ref ref = index.refs_[i];
-        // Past the end (a gap's too, or a flagged one), at answerBytes, where no answer starts.
+        // Past the end (a gap's too), at answerBytes, where no answer starts.
         const size_t bit = std::min<size_t>(ref, answerBytes);
         bad |= (ref != gap) & !(starts[bit / 64] >> (bit % 64) & 1);
-        index.refs_[i] = static_cast<Ref>(ref | ((plain[bit / 64] >> (bit % 64) & 1) * plainFlag));
     }
     for (size_t i = 1; i < rows; ++i)
         bad |= !(index.begins_[i - 1] < index.begins_[i]);

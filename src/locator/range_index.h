@@ -40,8 +40,6 @@ struct RangeAnswer {
         code = {at + 3, size(1)};
         name = {at + 3 + size(1), size(2)};
     }
-    // Code and name need no escaping in any output format.
-    bool Plain() const;
 };
 
 struct AsAnswer {
@@ -60,7 +58,6 @@ struct AsAnswer {
         number = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
         organisation = {at + 6, byte(4) | byte(5) << 8};
     }
-    bool Plain() const;
 };
 
 // 64 bits over little-endian words, fed in pieces of any length. The words go round four sums
@@ -115,12 +112,9 @@ public:
     Value Answer(size_t row) const
     {
         Value answer;
-        answer.ReadChecked(answers_.data() + (refs_[row] & ~plainFlag));
+        answer.ReadChecked(answers_.data() + refs_[row]);
         return answer;
     }
-    // Whether Answer(row)'s text needs no escaping in any output format: known from the load,
-    // it saves the writer a look at every byte of every line.
-    bool Plain(size_t row) const { return (refs_[row] & plainFlag) != 0; }
 
     std::string Pack() const;
     // Reads size bytes at offset into to; false when it cannot.
@@ -133,12 +127,9 @@ public:
 private:
     using Ref = typename Value::Ref;
     static constexpr Ref gap = static_cast<Ref>(-1);  // the addresses between ranges
-    // Set in a row's reference in memory (never packed) when its answer is plain: the reference
-    // is read anyway, a table of its own would be one more cache miss per lookup.
-    static constexpr Ref plainFlag = static_cast<Ref>(gap ^ (gap >> 1));
 
     // Row i holds begins_[i] up to the address before begins_[i + 1] (the last, up to the top);
-    // its answer is packed at answers_[refs_[i] & ~plainFlag].
+    // its answer is packed at answers_[refs_[i]].
     std::vector<Key, PopulatedAllocator<Key>> begins_;
     std::vector<Ref, PopulatedAllocator<Ref>> refs_;
     std::vector<char, PopulatedAllocator<char>> answers_;

@@ -46,10 +46,7 @@ void Locate::AppendAs(std::string& out, const std::optional<AsOwner>& owner)
     else
         *end++ = '\t';
     out.append(head, end);
-    if (owner->plainOrganisation)
-        out.append(owner->organisation);
-    else
-        AppendEscaped(out, owner->organisation, format_.json);
+    AppendEscaped(out, owner->organisation, format_.json);
     if (format_.json)
         out.append(1, '"');
 }

@@ -6,8 +6,8 @@
 
 using namespace quorvane;
 
-// Plain bytes pass a word at a time: a byte to escape must be caught wherever it falls in a
-// word, and the bytes after it still pass.
+// Plain bytes pass a word or sixteen bytes at a time: a byte to escape must be caught wherever it
+// falls in a word or a piece, in short text and long, and the bytes after it still pass.
 TEST(EscapeText, ABytePastOrInAWordIsEscapedWherever)
 {
     // clang-format off
@@ -30,15 +30,16 @@ TEST(EscapeText, ABytePastOrInAWordIsEscapedWherever)
     };
     // clang-format on
     for (const auto& c : cases) {
-        for (size_t at = 0; at <= 17; ++at) {
-            const std::string before(at, 'a'), after(17 - at, 'b');
-            for (const bool json : {false, true}) {
-                std::string out = "x";
-                AppendEscaped(out, before + c.byte + after, json);
-                EXPECT_EQ(out, "x" + before + (json ? c.json : c.tsv) + after)
-                    << "byte " << static_cast<int>(static_cast<unsigned char>(c.byte[0])) << " at " << at
-                    << (json ? " json" : " tsv");
+        for (const size_t around : {6, 17, 40})
+            for (size_t at = 0; at <= around; ++at) {
+                const std::string before(at, 'a'), after(around - at, 'b');
+                for (const bool json : {false, true}) {
+                    std::string out = "x";
+                    AppendEscaped(out, before + c.byte + after, json);
+                    EXPECT_EQ(out, "x" + before + (json ? c.json : c.tsv) + after)
+                        << "byte " << static_cast<int>(static_cast<unsigned char>(c.byte[0])) << " at " << at
+                        << (json ? " json" : " tsv");
+                }
             }
-        }
     }
 }
