@@ -214,6 +214,12 @@ void RangeIndex<Key, Value>::Seal()
     firstOf_.assign((size_t{1} << 16) + 1, 0);
     for (const Key& begin : begins_)
         ++firstOf_[High16(begin) + 1];
+    SumBuckets();
+}
+
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::SumBuckets()
+{
     for (size_t high = 1; high < firstOf_.size(); ++high)
         firstOf_[high] += firstOf_[high - 1];
 }
@@ -340,19 +346,27 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
     }
     if (Key{} < index.begins_[0])
         return std::nullopt;
-    // Without a branch per row: a bad row is rare, and the answers' starts come in no order.
-    bool bad = false;
-    for (size_t i = 0; i < rows; ++i) {
-        const Ref ref = index.refs_[i];
+    // One walk over the rows, without a branch per row (a bad row is rare, and the answers'
+    // starts come in no order): each row's answer and order checked, and its bucket counted, as
+    // Seal would in a walk of its own.
+    index.firstOf_.assign((size_t{1} << 16) + 1, 0);
+    // Inlined: called once a row, a call cost as much as the check.
+    const auto startsAnswer = [&](Ref ref) __attribute__((always_inline))
+    {
         // Past the end (a gap's too), at answerBytes, where no answer starts.
         const size_t bit = std::min<size_t>(ref, answerBytes);
-        bad |= (ref != gap) & !(starts[bit / 64] >> (bit % 64) & 1);
+        return static_cast<bool>((ref == gap) | (starts[bit / 64] >> (bit % 64) & 1));
+    };
+    bool good = startsAnswer(index.refs_[0]);
+    ++index.firstOf_[High16(index.begins_[0]) + 1];
+    for (size_t i = 1; i < rows; ++i) {
+        const Key begin = index.begins_[i];
+        good &= startsAnswer(index.refs_[i]) & (index.begins_[i - 1] < begin);
+        ++index.firstOf_[High16(begin) + 1];
     }
-    for (size_t i = 1; i < rows; ++i)
-        bad |= !(index.begins_[i - 1] < index.begins_[i]);
-    if (bad)
+    if (!good)
         return std::nullopt;
-    index.Seal();
+    index.SumBuckets();
     return index;
 }
 

@@ -126,6 +126,8 @@ public:
 
 private:
     using Ref = typename Value::Ref;
+    // firstOf_ from the count of each bucket's rows.
+    void SumBuckets();
     static constexpr Ref gap = static_cast<Ref>(-1);  // the addresses between ranges
 
     // Row i holds begins_[i] up to the address before begins_[i + 1] (the last, up to the top);
