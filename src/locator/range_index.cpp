@@ -19,15 +19,6 @@ size_t Padded(size_t size)
     return (size + 7) & ~size_t{7};
 }
 
-uint32_t High16(uint32_t key)
-{
-    return key >> 16;
-}
-uint32_t High16(const Ipv6Number& key)
-{
-    return static_cast<uint32_t>(key.hi >> 48);
-}
-
 bool Next(uint32_t k, uint32_t& next)
 {
     next = k + 1;
@@ -38,23 +29,6 @@ bool Next(const Ipv6Number& k, Ipv6Number& next)
     next = {k.lo == UINT64_MAX ? k.hi + 1 : k.hi, k.lo + 1};
     return !(k.hi == UINT64_MAX && k.lo == UINT64_MAX);
 }
-uint32_t Before(uint32_t k)
-{
-    return k - 1;
-}
-Ipv6Number Before(const Ipv6Number& k)
-{
-    return {k.lo == 0 ? k.hi - 1 : k.hi, k.lo - 1};
-}
-template <typename Key>
-Key Top()
-{
-    if constexpr (std::is_same_v<Key, uint32_t>)
-        return UINT32_MAX;
-    else
-        return {UINT64_MAX, UINT64_MAX};
-}
-
 template <typename T>
 void Put(std::string& out, const T* items, size_t count)
 {
@@ -213,7 +187,7 @@ void RangeIndex<Key, Value>::Seal()
     // mispredicted a branch at the end of every bucket.
     firstOf_.assign((size_t{1} << 16) + 1, 0);
     for (const Key& begin : begins_)
-        ++firstOf_[High16(begin) + 1];
+        ++firstOf_[RangeKeyHigh16(begin) + 1];
     SumBuckets();
 }
 
@@ -222,58 +196,6 @@ void RangeIndex<Key, Value>::SumBuckets()
 {
     for (size_t high = 1; high < firstOf_.size(); ++high)
         firstOf_[high] += firstOf_[high - 1];
-}
-
-template <typename Key, typename Value>
-size_t RangeIndex<Key, Value>::Search(Key key) const
-{
-    // begins_[0] is the lowest address, so the row before the first greater begin exists.
-    const uint32_t high = High16(key);
-    const auto after = std::upper_bound(begins_.begin() + firstOf_[high], begins_.begin() + firstOf_[high + 1], key);
-    return static_cast<size_t>(after - begins_.begin()) - 1;
-}
-
-template <typename Key, typename Value>
-void RangeIndex<Key, Value>::FetchBucket(Key key) const
-{
-    __builtin_prefetch(&firstOf_[High16(key)]);
-}
-
-// The lines a search of the bucket reads first: its middle and its ends.
-template <typename Key, typename Value>
-void RangeIndex<Key, Value>::FetchBegins(Key key) const
-{
-    const uint32_t high = High16(key);
-    const size_t first = firstOf_[high], end = firstOf_[high + 1];
-    __builtin_prefetch(&begins_[first]);
-    if (end > first) {
-        __builtin_prefetch(&begins_[first + (end - first) / 2]);
-        __builtin_prefetch(&begins_[end - 1]);
-    }
-}
-
-template <typename Key, typename Value>
-void RangeIndex<Key, Value>::FetchRow(size_t row) const
-{
-    __builtin_prefetch(&refs_[row]);
-    if (row + 1 < begins_.size())
-        __builtin_prefetch(&begins_[row + 1]);  // where End reads
-}
-
-template <typename Key, typename Value>
-void RangeIndex<Key, Value>::FetchAnswer(size_t row) const
-{
-    if (row == none)
-        return;
-    const char* at = answers_.data() + refs_[row];
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
-}
-
-template <typename Key, typename Value>
-Key RangeIndex<Key, Value>::End(size_t row) const
-{
-    return row + 1 < begins_.size() ? Before(begins_[row + 1]) : Top<Key>();
 }
 
 template <typename Key, typename Value>
@@ -358,11 +280,11 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
         return static_cast<bool>((ref == gap) | (starts[bit / 64] >> (bit % 64) & 1));
     };
     bool good = startsAnswer(index.refs_[0]);
-    ++index.firstOf_[High16(index.begins_[0]) + 1];
+    ++index.firstOf_[RangeKeyHigh16(index.begins_[0]) + 1];
     for (size_t i = 1; i < rows; ++i) {
         const Key begin = index.begins_[i];
         good &= startsAnswer(index.refs_[i]) & (index.begins_[i - 1] < begin);
-        ++index.firstOf_[High16(begin) + 1];
+        ++index.firstOf_[RangeKeyHigh16(begin) + 1];
     }
     if (!good)
         return std::nullopt;

@@ -7,12 +7,14 @@
 #include "locator/ip_address.h"
 #include "locator/populated_allocator.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -80,6 +82,32 @@ private:
 // As meta holds it: 16 lower-case hex digits.
 std::string ChecksumText(uint64_t checksum);
 
+// A key's high 16 bits, which pick its bucket; the key before it; the highest key.
+inline uint32_t RangeKeyHigh16(uint32_t key)
+{
+    return key >> 16;
+}
+inline uint32_t RangeKeyHigh16(const Ipv6Number& key)
+{
+    return static_cast<uint32_t>(key.hi >> 48);
+}
+inline uint32_t RangeKeyBefore(uint32_t k)
+{
+    return k - 1;
+}
+inline Ipv6Number RangeKeyBefore(const Ipv6Number& k)
+{
+    return {k.lo == 0 ? k.hi - 1 : k.hi, k.lo - 1};
+}
+template <typename Key>
+Key RangeKeyTop()
+{
+    if constexpr (std::is_same_v<Key, uint32_t>)
+        return UINT32_MAX;
+    else
+        return {UINT64_MAX, UINT64_MAX};
+}
+
 template <typename Key, typename Value = RangeAnswer>
 class RangeIndex {
 public:
@@ -94,19 +122,53 @@ public:
     // The row holding key, or none.
     size_t Find(Key key) const { return Answered(Search(key)); }
     // Find in two steps: the row whose range or gap holds key; that row, or none for a gap.
-    size_t Search(Key key) const;
+    // Inline, as the fetches below: a batch takes each step for every address, and the calls
+    // cost about as much as the steps.
+    size_t Search(Key key) const
+    {
+        // begins_[0] is the lowest address, so the row before the first greater begin exists.
+        const uint32_t high = RangeKeyHigh16(key);
+        const auto after =
+            std::upper_bound(begins_.begin() + firstOf_[high], begins_.begin() + firstOf_[high + 1], key);
+        return static_cast<size_t>(after - begins_.begin()) - 1;
+    }
     size_t Answered(size_t row) const { return refs_[row] == gap ? none : row; }
     // For a batch of lookups, in this order, each over the whole batch before the next: each
     // starts fetching what the following one reads, so the batch's cache misses overlap instead
     // of coming one after another. FetchRow takes what Search gave; FetchAnswer, Answered's.
-    void FetchBucket(Key key) const;
-    void FetchBegins(Key key) const;
-    void FetchRow(size_t row) const;
-    void FetchAnswer(size_t row) const;
+    void FetchBucket(Key key) const { __builtin_prefetch(&firstOf_[RangeKeyHigh16(key)]); }
+    // The lines a search of the bucket reads first: its middle and its ends.
+    void FetchBegins(Key key) const
+    {
+        const uint32_t high = RangeKeyHigh16(key);
+        const size_t first = firstOf_[high], end = firstOf_[high + 1];
+        __builtin_prefetch(&begins_[first]);
+        if (end > first) {
+            __builtin_prefetch(&begins_[first + (end - first) / 2]);
+            __builtin_prefetch(&begins_[end - 1]);
+        }
+    }
+    void FetchRow(size_t row) const
+    {
+        __builtin_prefetch(&refs_[row]);
+        if (row + 1 < begins_.size())
+            __builtin_prefetch(&begins_[row + 1]);  // where End reads
+    }
+    void FetchAnswer(size_t row) const
+    {
+        if (row == none)
+            return;
+        const char* at = answers_.data() + refs_[row];
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
+    }
     // Rows, counting the gaps between ranges.
     size_t Size() const { return begins_.size(); }
     Key Begin(size_t row) const { return begins_[row]; }
-    Key End(size_t row) const;
+    Key End(size_t row) const
+    {
+        return row + 1 < begins_.size() ? RangeKeyBefore(begins_[row + 1]) : RangeKeyTop<Key>();
+    }
     // Views into this index. Not for a gap's row. Unpack made sure every reference starts a
     // well-formed answer.
     Value Answer(size_t row) const
