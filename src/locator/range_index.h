@@ -128,9 +128,23 @@ public:
     {
         // begins_[0] is the lowest address, so the row before the first greater begin exists.
         const uint32_t high = RangeKeyHigh16(key);
-        const auto after =
-            std::upper_bound(begins_.begin() + firstOf_[high], begins_.begin() + firstOf_[high + 1], key);
-        return static_cast<size_t>(after - begins_.begin()) - 1;
+        const size_t first = firstOf_[high], end = firstOf_[high + 1];
+        if constexpr (std::is_same_v<Key, uint32_t>) {
+            // Halved without a branch on the keys: a bucket's keys send a search either way at
+            // random, and each wrong guess cost more than the comparison. (Not for IPv6: its
+            // two-word comparison branches anyway, and the measured runs were slower.)
+            size_t n = end - first;
+            if (n == 0)
+                return first - 1;
+            const Key* base = begins_.data() + first;
+            for (; n > 1; n -= n / 2)
+                base = base[n / 2] <= key ? base + n / 2 : base;
+            // base: the last begin at or below key, or the bucket's first when none is.
+            return static_cast<size_t>(base - begins_.data()) - (key < *base ? 1 : 0);
+        } else {
+            const auto after = std::upper_bound(begins_.begin() + first, begins_.begin() + end, key);
+            return static_cast<size_t>(after - begins_.begin()) - 1;
+        }
     }
     size_t Answered(size_t row) const { return refs_[row] == gap ? none : row; }
     // For a batch of lookups, in this order, each over the whole batch before the next: each

@@ -38,6 +38,7 @@ TEST(RangeIndex, FindsTheHoldingRowAcrossBuckets)
         {0x10000, 5},
         {0x1FFFF, 5},
         {0x20000, none},
+        {0x12345678, none},  // a bucket with no row of its own
         {0xFFFFFFEF, none},
         {0xFFFFFFF0, 7},
         {0xFFFFFFFF, 7},
