@@ -64,6 +64,7 @@ void AsAt(const Index& index, size_t row, std::optional<AsOwner>& owner)
     owner->organisation = answer.organisation;
     owner->first = AddressOf(index.Begin(row));
     owner->last = AddressOf(index.End(row));
+    owner->answerKey = answer.organisation.data();
 }
 
 }  // namespace

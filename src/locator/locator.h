@@ -33,6 +33,10 @@ struct AsOwner {
     std::string_view organisation;
     IpAddress first;  // the AS range that holds the address
     IpAddress last;
+    // For a caller that keeps what it made of an answer: the same for the same number and
+    // organisation from a packed index, for the locator's life, and never for another; nullptr
+    // for an answer from the tables.
+    const void* answerKey = nullptr;
 };
 
 class Locator {

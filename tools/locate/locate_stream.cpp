@@ -31,6 +31,31 @@ void Locate::AppendAs(std::string& out, const std::optional<AsOwner>& owner)
         out.append(format_.json ? ",\"asn\":null,\"organisation\":null" : "\t\t");
         return;
     }
+    if (!owner->answerKey) {
+        AppendAsText(out, *owner);
+        return;
+    }
+    // 4096 slots: the ASes of a run of random addresses mostly fall into fewer than that.
+    if (asTexts_.empty())
+        asTexts_.resize(4096);
+    const auto hash = reinterpret_cast<uintptr_t>(owner->answerKey) * 0x9E3779B97F4A7C15ULL;
+    AsText& slot = asTexts_[hash >> (sizeof(uintptr_t) * 8 - 12)];
+    if (slot.key == owner->answerKey) {
+        out.append(slot.text, slot.size);
+        return;
+    }
+    const size_t start = out.size();
+    AppendAsText(out, *owner);
+    const size_t size = out.size() - start;
+    if (size <= sizeof slot.text) {
+        slot.key = owner->answerKey;
+        slot.size = static_cast<uint8_t>(size);
+        std::memcpy(slot.text, out.data() + start, size);
+    }
+}
+
+void Locate::AppendAsText(std::string& out, const AsOwner& owner) const
+{
     // The number and what surrounds it in one append: piece by piece, the appends cost more
     // than the number's digits.
     static constexpr std::string_view jsonBefore = ",\"asn\":", jsonAfter = ",\"organisation\":\"";
@@ -40,13 +65,13 @@ void Locate::AppendAs(std::string& out, const std::optional<AsOwner>& owner)
         end = std::copy(jsonBefore.begin(), jsonBefore.end(), end);
     else
         *end++ = '\t';
-    end = std::to_chars(end, end + 10, owner->number).ptr;
+    end = std::to_chars(end, end + 10, owner.number).ptr;
     if (format_.json)
         end = std::copy(jsonAfter.begin(), jsonAfter.end(), end);
     else
         *end++ = '\t';
     out.append(head, end);
-    AppendEscaped(out, owner->organisation, format_.json);
+    AppendEscaped(out, owner.organisation, format_.json);
     if (format_.json)
         out.append(1, '"');
 }
