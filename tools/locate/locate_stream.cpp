@@ -35,11 +35,12 @@ void Locate::AppendAs(std::string& out, const std::optional<AsOwner>& owner)
         AppendAsText(out, *owner);
         return;
     }
-    // 4096 slots: the ASes of a run of random addresses mostly fall into fewer than that.
+    // 1024 slots (128 KiB, which leaves the cache to the indexes): the ASes of a run of random
+    // addresses mostly fall into the thousand most common.
     if (asTexts_.empty())
-        asTexts_.resize(4096);
+        asTexts_.resize(1024);
     const auto hash = reinterpret_cast<uintptr_t>(owner->answerKey) * 0x9E3779B97F4A7C15ULL;
-    AsText& slot = asTexts_[hash >> (sizeof(uintptr_t) * 8 - 12)];
+    AsText& slot = asTexts_[hash >> (sizeof(uintptr_t) * 8 - 10)];
     if (slot.key == owner->answerKey) {
         out.append(slot.text, slot.size);
         return;
