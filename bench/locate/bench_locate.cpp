@@ -104,7 +104,7 @@ void BM_Bulk_KeyToAnswer(benchmark::State& state)
 }
 BENCHMARK(BM_Bulk_KeyToAnswer);
 
-// The country and the AS in one search, as quorvane-locate --asn asks.
+// The country and the AS, one address at a time.
 void BM_Bulk_KeyToAnswerWithAs(benchmark::State& state)
 {
     Locator locator(database);
@@ -154,6 +154,26 @@ void BM_Bulk_Ipv6KeyToAnswer(benchmark::State& state)
 }
 BENCHMARK(BM_Bulk_Ipv6KeyToAnswer);
 
+// The batch lookup of quorvane-locate -, without and with the AS (state.range(0)), over the keys
+// in random order.
+void BM_Bulk_FindEach(benchmark::State& state)
+{
+    const bool withAs = state.range(0) != 0;
+    std::vector<IpAddress> addresses;
+    for (const uint32_t k : Keys())
+        addresses.push_back({false, k, {}});
+    Locator locator(database);
+    size_t found = 0;
+    const auto count = [&](size_t, const Locator::Both& both) { found += both.as.has_value(); };
+    for (auto _ : state)
+        locator.FindEach(addresses.data(), addresses.size(), withAs, count);
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * addresses.size()));
+    if (!locator.Indexed(false) || locator.IndexedWithAs(false) != withAs)
+        state.SkipWithError("the packed indexes were not used as asked");
+}
+BENCHMARK(BM_Bulk_FindEach)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Once per bulk run: open, read and check the IPv4 index.
 void BM_Bulk_Load(benchmark::State& state)
 {
@@ -163,6 +183,16 @@ void BM_Bulk_Load(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Bulk_Load)->Unit(benchmark::kMillisecond);
+
+// What --asn adds to it: the IPv4 AS index too.
+void BM_Bulk_LoadWithAs(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Locator locator(database);
+        benchmark::DoNotOptimize(locator.FindWithAs({false, 0x01010101, {}}));
+    }
+}
+BENCHMARK(BM_Bulk_LoadWithAs)->Unit(benchmark::kMillisecond);
 
 void BM_Bulk_Load6(benchmark::State& state)
 {

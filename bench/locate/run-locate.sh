@@ -8,15 +8,17 @@
 # with throughput and the ratio; beside them the same runs of ours with --asn (the AS number and
 # organisation too), and how much longer they take. Given BEFORE, another quorvane-locate (one
 # built from an earlier commit, say) runs in the same rounds on the same GPS.db, with and without
-# --asn, after a check that it answers byte for byte as ours does.
+# --asn, after a check that it answers byte for byte as ours does; BEFORE_DB, when given, is the
+# GPS.db it reads instead (its own build's, for a commit whose packed indexes differ).
 #
-# bench/locate/run-locate.sh [COUNT] [RUNS] [BUILD] [BEFORE]
+# bench/locate/run-locate.sh [COUNT] [RUNS] [BUILD] [BEFORE] [BEFORE_DB]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 count=${1:-200000}
 runs=${2:-7}
 build=${3:-build}
 before=${4:-}
+beforeDb=${5:-$build/GPS.db}
 cmake --build "$build" --target quorvane-locate locate_mmdb_reference make_addresses gps_db >/dev/null
 
 version=$(sed -n 's/^version=//p' data/ip-country/SOURCE)
@@ -56,7 +58,7 @@ for family in 4 6; do
   if [ -n "$before" ]; then
     for flags in "" "--asn --range" "--asn --json"; do
       # shellcheck disable=SC2086
-      if ! cmp -s <("$build/quorvane-locate" $flags - < "$in") <("$before" --db "$build/GPS.db" $flags - < "$in"); then
+      if ! cmp -s <("$build/quorvane-locate" $flags - < "$in") <("$before" --db "$beforeDb" $flags - < "$in"); then
         echo "run-locate: IPv$family: $before answers differently${flags:+ with $flags}" >&2
         exit 1
       fi
@@ -74,8 +76,8 @@ run() {  # who family cores -> prints seconds
   case $who in
     ours) cmd=("$build/quorvane-locate" -) ;;
     asn) cmd=("$build/quorvane-locate" --asn -) ;;
-    before) cmd=("$before" --db "$build/GPS.db" -) ;;
-    beforeasn) cmd=("$before" --db "$build/GPS.db" --asn -) ;;
+    before) cmd=("$before" --db "$beforeDb" -) ;;
+    beforeasn) cmd=("$before" --db "$beforeDb" --asn -) ;;
     *) cmd=("$build/bench/locate_mmdb_reference" "$work/package/geo-whois-asn-country-ipv$family.mmdb") ;;
   esac
   start=$(date +%s.%N)

@@ -33,42 +33,38 @@ IpAddress AddressOf(const Ipv6Number& key)
     return {true, 0, key};
 }
 
-Location FromAnswer(const RangeAnswer& answer, const IpAddress& first, const IpAddress& last)
+// The answer of an index's row; nothing for none (a gap holds the address). Filled in place: a
+// batch reuses one answer, and building and copying a fresh one cost more than reading the row.
+template <typename Index>
+void CountryAt(const Index& index, size_t row, Location& at)
 {
-    Location at;
+    if (row == Index::none) {
+        at = {};
+        return;
+    }
+    const RangeAnswer answer = index.Answer(row);
     at.kind = answer.special ? Location::Kind::Special : Location::Kind::Country;
     at.code = answer.code;
     at.name = answer.name;
-    at.first = first;
-    at.last = last;
-    return at;
+    at.first = AddressOf(index.Begin(row));
+    at.last = AddressOf(index.End(row));
 }
 
-// The answer of an index's row; nothing for none (a gap holds the address).
 template <typename Index>
-Location CountryAt(const Index& index, size_t row)
+void AsAt(const Index& index, size_t row, std::optional<AsOwner>& owner)
 {
-    if (row == Index::none)
-        return {};
-    return FromAnswer(index.Answer(row), AddressOf(index.Begin(row)), AddressOf(index.End(row)));
-}
-
-// A row of an index of countries and ASes is where both answers stay the same; the country range
-// around it is the row's run.
-template <typename Index>
-Locator::Both BothAt(const Index& index, size_t row)
-{
-    if (row == Index::none)
-        return {};
-    const CountryAsAnswer answer = index.Answer(row);
-    Locator::Both both;
-    if (answer.as)
-        both.as = AsOwner{answer.as->number, answer.as->organisation};
-    if (answer.country) {
-        const auto& [first, last] = index.Run(row);
-        both.location = FromAnswer(*answer.country, AddressOf(first), AddressOf(last));
+    if (row == Index::none) {
+        owner.reset();
+        return;
     }
-    return both;
+    const AsAnswer answer = index.Answer(row);
+    if (!owner)
+        owner.emplace();
+    owner->number = answer.number;
+    owner->organisation = answer.organisation;
+    owner->first = AddressOf(index.Begin(row));
+    owner->last = AddressOf(index.End(row));
+    owner->answerKey = answer.organisation.data();
 }
 
 }  // namespace
@@ -103,14 +99,12 @@ sqlite3_stmt* Locator::Prepare(const char* sql, bool required)
 }
 
 template <typename Index>
-const Index* Locator::Loaded(Lookup<Index>& lookup, const char* table, const std::string& metaPrefix, int family)
+const Index* Locator::Load(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family)
 {
-    if (lookup.tried)
-        return lookup.index ? &*lookup.index : nullptr;
     lookup.tried = true;
     if (source_ == Source::Tables)
         return nullptr;
-    const std::string prefix = metaPrefix + std::to_string(family) + "_";
+    const std::string prefix = std::string(metaPrefix) + std::to_string(family) + "_";
     const std::string rows = MetaValue(db_.Handle(), prefix + "rows");
     const std::string checksum = MetaValue(db_.Handle(), prefix + "checksum");
     if (rows.empty() || checksum.empty())
@@ -136,32 +130,36 @@ const Index* Locator::Loaded(Lookup<Index>& lookup, const char* table, const std
     return lookup.index ? &*lookup.index : nullptr;
 }
 
-template <typename Use>
-bool Locator::WithIndex(const IpAddress& address, bool withAs, Use&& use)
+template <typename Index4, typename Index6, typename Use>
+bool Locator::WithIndex(const IpAddress& address, Lookup<Index4>& four, Lookup<Index6>& six, const char* table,
+                        const char* metaPrefix, Use&& use)
 {
-    if (withAs) {
-        if (!address.v6) {
-            if (const CountryAsIndex4* index = Loaded(both4_, "AsLookupIndex", "asn_index", 4))
-                return use(*index), true;
-        } else if (const CountryAsIndex6* index = Loaded(both6_, "AsLookupIndex", "asn_index", 6)) {
+    if (!address.v6) {
+        if (const Index4* index = Loaded(four, table, metaPrefix, 4))
             return use(*index), true;
-        }
-    } else if (!address.v6) {
-        if (const RangeIndex4* index = Loaded(country4_, "LookupIndex", "index", 4))
-            return use(*index), true;
-    } else if (const RangeIndex6* index = Loaded(country6_, "LookupIndex", "index", 6)) {
+    } else if (const Index6* index = Loaded(six, table, metaPrefix, 6)) {
         return use(*index), true;
     }
     return false;
 }
 
+template <typename Use>
+bool Locator::WithCountryIndex(const IpAddress& address, Use&& use)
+{
+    return WithIndex(address, country4_, country6_, "LookupIndex", "index", use);
+}
+
+template <typename Use>
+bool Locator::WithAsIndex(const IpAddress& address, Use&& use)
+{
+    return WithIndex(address, as4Index_, as6Index_, "AsLookupIndex", "asn_index", use);
+}
+
 Location Locator::Find(const IpAddress& address)
 {
     Location at;
-    if (!WithIndex(address, false, [&](const auto& index) {
-            using Index = std::decay_t<decltype(index)>;
-            if constexpr (std::is_same_v<decltype(index.Answer(0)), RangeAnswer>)
-                at = CountryAt(index, index.Find(KeyOf<Index>(address)));
+    if (!WithCountryIndex(address, [&](const auto& index) {
+            CountryAt(index, index.Find(KeyOf<std::decay_t<decltype(index)>>(address)), at);
         }))
         return CountryFromTables(address);
     return at;
@@ -170,15 +168,12 @@ Location Locator::Find(const IpAddress& address)
 Locator::Both Locator::FindWithAs(const IpAddress& address)
 {
     Both both;
-    if (WithIndex(address, true, [&](const auto& index) {
-            using Index = std::decay_t<decltype(index)>;
-            if constexpr (std::is_same_v<decltype(index.Answer(0)), CountryAsAnswer>)
-                both = BothAt(index, index.Find(KeyOf<Index>(address)));
+    both.location = Find(address);
+    // The views of a table answer point into code_ and name_, which the AS's lookup leaves be.
+    if (!WithAsIndex(address, [&](const auto& index) {
+            AsAt(index, index.Find(KeyOf<std::decay_t<decltype(index)>>(address)), both.as);
         }))
-        return both;
-    both.location = CountryFromTables(address);
-    // The views of the answer above point into code_ and name_, which the AS's lookup leaves be.
-    both.as = AsFromTables(address);
+        both.as = AsFromTables(address);
     return both;
 }
 
@@ -187,31 +182,59 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
 {
     // Small enough that what a step fetched is still in the cache when the next step reads it.
     constexpr size_t batch = 32;
-    size_t rows[batch];
+    size_t rows[batch], asRows[batch];
+    // One answer reused: made afresh for each address, its zeroing cost about what a search does.
+    Both both;
     for (size_t start = 0; start < count; start += batch) {
         const IpAddress* a = addresses + start;
         const size_t n = std::min(batch, count - start);
+        // The indexes of the families in the batch, asked for once: per address and step, the
+        // asking cost more than the step. nullptr where the tables answer.
+        bool has4 = false, has6 = false;
+        for (size_t i = 0; i < n; ++i)
+            (a[i].v6 ? has6 : has4) = true;
+        const RangeIndex4* country4 = has4 ? Loaded(country4_, "LookupIndex", "index", 4) : nullptr;
+        const RangeIndex6* country6 = has6 ? Loaded(country6_, "LookupIndex", "index", 6) : nullptr;
+        const AsIndex4* as4 = has4 && withAs ? Loaded(as4Index_, "AsLookupIndex", "asn_index", 4) : nullptr;
+        const AsIndex6* as6 = has6 && withAs ? Loaded(as6Index_, "AsLookupIndex", "asn_index", 6) : nullptr;
+        // A step over the batch, in both indexes: their fetches overlap too.
         const auto each = [&](auto&& step) {
-            for (size_t i = 0; i < n; ++i)
-                WithIndex(a[i], withAs, [&](const auto& index) { step(index, i); });
+            for (size_t i = 0; i < n; ++i) {
+                if (!a[i].v6) {
+                    if (country4)
+                        step(*country4, a[i].v4, rows[i]);
+                    if (as4)
+                        step(*as4, a[i].v4, asRows[i]);
+                } else {
+                    if (country6)
+                        step(*country6, a[i].number, rows[i]);
+                    if (as6)
+                        step(*as6, a[i].number, asRows[i]);
+                }
+            }
         };
-        each([&](const auto& index, size_t i) { index.FetchBucket(KeyOf<std::decay_t<decltype(index)>>(a[i])); });
-        each([&](const auto& index, size_t i) { index.FetchBegins(KeyOf<std::decay_t<decltype(index)>>(a[i])); });
-        each([&](const auto& index, size_t i) {
-            rows[i] = index.Find(KeyOf<std::decay_t<decltype(index)>>(a[i]));
-            index.FetchRow(rows[i]);
+        each([](const auto& index, const auto& key, size_t&) { index.FetchBucket(key); });
+        each([](const auto& index, const auto& key, size_t&) { index.FetchBegins(key); });
+        each([](const auto& index, const auto& key, size_t& row) {
+            row = index.Search(key);
+            index.FetchRow(row);
         });
-        each([&](const auto& index, size_t i) { index.FetchAnswer(rows[i]); });
+        each([](const auto& index, const auto&, size_t& row) {
+            row = index.Answered(row);
+            index.FetchAnswer(row);
+        });
         for (size_t i = 0; i < n; ++i) {
-            Both both;
-            const bool indexed = WithIndex(a[i], withAs, [&](const auto& index) {
-                if constexpr (std::is_same_v<decltype(index.Answer(0)), RangeAnswer>)
-                    both.location = CountryAt(index, rows[i]);
+            const bool v6 = a[i].v6;
+            if (v6 ? country6 != nullptr : country4 != nullptr)
+                v6 ? CountryAt(*country6, rows[i], both.location) : CountryAt(*country4, rows[i], both.location);
+            else
+                both.location = CountryFromTables(a[i]);
+            if (withAs) {
+                if (v6 ? as6 != nullptr : as4 != nullptr)
+                    v6 ? AsAt(*as6, asRows[i], both.as) : AsAt(*as4, asRows[i], both.as);
                 else
-                    both = BothAt(index, rows[i]);
-            });
-            if (!indexed)
-                both = withAs ? FindWithAs(a[i]) : Both{Find(a[i]), std::nullopt};
+                    both.as = AsFromTables(a[i]);
+            }
             use(start + i, both);
         }
     }
@@ -272,9 +295,8 @@ std::optional<AsOwner> Locator::AsFromTables(const IpAddress& address)
     }
     sqlite3_stmt* stmt = address.v6 ? as6_ : as4_;
     AsOwner owner;
-    IpAddress first, last;
     int failed = SQLITE_OK;
-    if (!stmt || !RowHolds(stmt, address, first, last, failed)) {
+    if (!stmt || !RowHolds(stmt, address, owner.first, owner.last, failed)) {
         if (failed != SQLITE_OK)
             db_.Fail();
         return std::nullopt;

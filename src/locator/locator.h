@@ -1,9 +1,8 @@
 #pragma once
 // Many lookups against one open GPS.db, IPv4 and IPv6: the country (special-purpose blocks named)
 // and the AS of an address. Reads a family's packed index the first time that family is asked
-// for, when its row count and checksum agree with meta: the country index for Find, the one of
-// countries and ASes together for FindWithAs. Otherwise asks the tables, row by row, with the
-// same answers.
+// for, when its row count and checksum agree with meta: the country index for Find, and the AS
+// index beside it for FindWithAs. Otherwise asks the tables, row by row, with the same answers.
 
 #include "locator/ip_address.h"
 #include "locator/range_database.h"
@@ -32,6 +31,12 @@ struct Location {
 struct AsOwner {
     uint32_t number = 0;
     std::string_view organisation;
+    IpAddress first;  // the AS range that holds the address
+    IpAddress last;
+    // For a caller that keeps what it made of an answer: the same for the same number and
+    // organisation from a packed index, for the locator's life, and never for another; nullptr
+    // for an answer from the tables.
+    const void* answerKey = nullptr;
 };
 
 class Locator {
@@ -52,7 +57,7 @@ public:
 
     // The views stay valid until the next lookup. Each throws LocatorError when the file fails.
     Location Find(const IpAddress& address);
-    // The same Location, and the AS, in one search.
+    // The same Location, and the AS.
     Both FindWithAs(const IpAddress& address);
     // Find (as is nullopt) or FindWithAs of each of count addresses, handed to use in order with
     // its position; the views stay valid during that call. Through a packed index the memory of
@@ -62,7 +67,7 @@ public:
 
     // Whether lookups of this family come from a packed index (after a first one).
     bool Indexed(bool v6) const { return v6 ? country6_.index.has_value() : country4_.index.has_value(); }
-    bool IndexedWithAs(bool v6) const { return v6 ? both6_.index.has_value() : both4_.index.has_value(); }
+    bool IndexedWithAs(bool v6) const { return v6 ? as6Index_.index.has_value() : as4Index_.index.has_value(); }
 
 private:
     // One family and kind: its packed index once tried, else its table's lookup.
@@ -73,13 +78,26 @@ private:
         sqlite3_stmt* table = nullptr;  // the countries'
         sqlite3_stmt* special = nullptr;  // the special-purpose blocks'
     };
-    // The index, or nullptr when the tables must answer.
+    // The index, or nullptr when the tables must answer. Asked once a lookup and a step of a
+    // batch: what a first asking read is kept.
     template <typename Index>
-    const Index* Loaded(Lookup<Index>& lookup, const char* table, const std::string& metaPrefix, int family);
-    // Calls use with the packed index that answers address, if one does; false when the tables
-    // must.
+    const Index* Loaded(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family)
+    {
+        if (lookup.tried)
+            return lookup.index ? &*lookup.index : nullptr;
+        return Load(lookup, table, metaPrefix, family);
+    }
+    template <typename Index>
+    const Index* Load(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family);
+    // Call use with the packed index of address's family, if there is one; false when the
+    // tables must answer.
+    template <typename Index4, typename Index6, typename Use>
+    bool WithIndex(const IpAddress& address, Lookup<Index4>& four, Lookup<Index6>& six, const char* table,
+                   const char* metaPrefix, Use&& use);
     template <typename Use>
-    bool WithIndex(const IpAddress& address, bool withAs, Use&& use);
+    bool WithCountryIndex(const IpAddress& address, Use&& use);
+    template <typename Use>
+    bool WithAsIndex(const IpAddress& address, Use&& use);
     Location CountryFromTables(const IpAddress& address);
     std::optional<AsOwner> AsFromTables(const IpAddress& address);
     sqlite3_stmt* Prepare(const char* sql, bool required);
@@ -88,8 +106,8 @@ private:
     Source source_;
     Lookup<RangeIndex4> country4_;
     Lookup<RangeIndex6> country6_;
-    Lookup<CountryAsIndex4> both4_;
-    Lookup<CountryAsIndex6> both6_;
+    Lookup<AsIndex4> as4Index_;
+    Lookup<AsIndex6> as6Index_;
     sqlite3_stmt* as4_ = nullptr;
     sqlite3_stmt* as6_ = nullptr;
     sqlite3_stmt* asName_ = nullptr;

@@ -19,15 +19,6 @@ size_t Padded(size_t size)
     return (size + 7) & ~size_t{7};
 }
 
-uint32_t High16(uint32_t key)
-{
-    return key >> 16;
-}
-uint32_t High16(const Ipv6Number& key)
-{
-    return static_cast<uint32_t>(key.hi >> 48);
-}
-
 bool Next(uint32_t k, uint32_t& next)
 {
     next = k + 1;
@@ -38,23 +29,6 @@ bool Next(const Ipv6Number& k, Ipv6Number& next)
     next = {k.lo == UINT64_MAX ? k.hi + 1 : k.hi, k.lo + 1};
     return !(k.hi == UINT64_MAX && k.lo == UINT64_MAX);
 }
-uint32_t Before(uint32_t k)
-{
-    return k - 1;
-}
-Ipv6Number Before(const Ipv6Number& k)
-{
-    return {k.lo == 0 ? k.hi - 1 : k.hi, k.lo - 1};
-}
-template <typename Key>
-Key Top()
-{
-    if constexpr (std::is_same_v<Key, uint32_t>)
-        return UINT32_MAX;
-    else
-        return {UINT64_MAX, UINT64_MAX};
-}
-
 template <typename T>
 void Put(std::string& out, const T* items, size_t count)
 {
@@ -64,33 +38,52 @@ void Put(std::string& out, const T* items, size_t count)
 
 }  // namespace
 
+constexpr uint64_t checksumPrime = 0x100000001b3ULL;
+
+void PackedChecksum::Word(const void* bytes)
+{
+    uint64_t w;
+    std::memcpy(&w, bytes, 8);
+    h_[next_] = (h_[next_] ^ w) * checksumPrime;
+    next_ = (next_ + 1) % 4;
+}
+
 void PackedChecksum::Add(std::string_view bytes)
 {
-    constexpr uint64_t prime = 0x100000001b3ULL;
-    const auto word = [&](const void* p) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        h_ = (h_ ^ w) * prime;
-    };
     while (carried_ > 0 && carried_ < 8 && !bytes.empty()) {
         carry_[carried_++] = static_cast<unsigned char>(bytes.front());
         bytes.remove_prefix(1);
     }
     if (carried_ == 8) {
-        word(carry_);
+        Word(carry_);
         carried_ = 0;
     }
+    for (; bytes.size() >= 8 && next_ != 0; bytes.remove_prefix(8))
+        Word(bytes.data());
+    // In locals: kept in the members, every step went through memory.
+    uint64_t s0 = h_[0], s1 = h_[1], s2 = h_[2], s3 = h_[3];
+    for (; bytes.size() >= 32; bytes.remove_prefix(32)) {
+        uint64_t w[4];
+        std::memcpy(w, bytes.data(), 32);
+        s0 = (s0 ^ w[0]) * checksumPrime;
+        s1 = (s1 ^ w[1]) * checksumPrime;
+        s2 = (s2 ^ w[2]) * checksumPrime;
+        s3 = (s3 ^ w[3]) * checksumPrime;
+    }
+    h_[0] = s0, h_[1] = s1, h_[2] = s2, h_[3] = s3;
     for (; bytes.size() >= 8; bytes.remove_prefix(8))
-        word(bytes.data());
+        Word(bytes.data());
     for (const char c : bytes)
         carry_[carried_++] = static_cast<unsigned char>(c);
 }
 
 uint64_t PackedChecksum::Value() const
 {
-    uint64_t h = h_;
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (const uint64_t sum : h_)
+        h = (h ^ sum) * checksumPrime;
     for (size_t i = 0; i < carried_; ++i)
-        h = (h ^ carry_[i]) * 0x100000001b3ULL;
+        h = (h ^ carry_[i]) * checksumPrime;
     return h;
 }
 
@@ -158,39 +151,14 @@ bool AsAnswer::ReadPacked(std::string_view& rest)
     return true;
 }
 
-// Which parts follow (bit 0 the country, bit 1 the AS), then each as its kind packs it.
-void CountryAsAnswer::AppendPacked(std::string& out) const
-{
-    out += static_cast<char>((country ? 1 : 0) | (as ? 2 : 0));
-    if (country)
-        country->AppendPacked(out);
-    if (as)
-        as->AppendPacked(out);
-}
-
-bool CountryAsAnswer::ReadPacked(std::string_view& rest)
-{
-    if (rest.empty() || static_cast<unsigned char>(rest[0]) > 3)
-        return false;
-    const unsigned parts = static_cast<unsigned char>(rest[0]);
-    rest.remove_prefix(1);
-    country.reset();
-    as.reset();
-    if ((parts & 1) && !country.emplace().ReadPacked(rest))
-        return false;
-    if ((parts & 2) && !as.emplace().ReadPacked(rest))
-        return false;
-    return parts != 0;
-}
-
 template <typename Key, typename Value>
-void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer, bool marked)
+void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
 {
     std::string packed;
     answer.AppendPacked(packed);
     auto it = refOf_.find(packed);
     if (it == refOf_.end()) {
-        if (answers_.size() >= mark)
+        if (answers_.size() >= gap)
             throw std::length_error("too many answers for an index of this kind");
         it = refOf_.emplace(packed, static_cast<Ref>(answers_.size())).first;
         answers_.insert(answers_.end(), packed.begin(), packed.end());
@@ -201,7 +169,7 @@ void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer, bool m
         refs_.push_back(gap);
     }
     begins_.push_back(begin);
-    refs_.push_back(marked ? static_cast<Ref>(it->second | mark) : it->second);
+    refs_.push_back(it->second);
     lastEnd_ = end;
 }
 
@@ -215,93 +183,19 @@ void RangeIndex<Key, Value>::Seal()
     }
     lastEnd_.reset();
     refOf_.clear();
+    // The rows of each bucket counted, then summed: walking rows and buckets side by side
+    // mispredicted a branch at the end of every bucket.
     firstOf_.assign((size_t{1} << 16) + 1, 0);
-    size_t row = 0;
-    for (uint32_t high = 0; high <= (1u << 16); ++high) {
-        while (row < begins_.size() && High16(begins_[row]) < high)
-            ++row;
-        firstOf_[high] = static_cast<uint32_t>(row);
-    }
-    if constexpr (std::is_same_v<Value, CountryAsAnswer>) {
-        // Run by run: from a marked row up to the next, every row gets the same bounds.
-        const size_t rows = begins_.size();
-        runs_.resize(rows);
-        for (size_t first = 0, end; first < rows; first = end) {
-            for (end = first + 1; end < rows && !Marked(end);)
-                ++end;
-            const std::pair<Key, Key> run{begins_[first], End(end - 1)};
-            std::fill(runs_.begin() + static_cast<std::ptrdiff_t>(first),
-                      runs_.begin() + static_cast<std::ptrdiff_t>(end), run);
-        }
-    }
+    for (const Key& begin : begins_)
+        ++firstOf_[RangeKeyHigh16(begin) + 1];
+    SumBuckets();
 }
 
 template <typename Key, typename Value>
-size_t RangeIndex<Key, Value>::Find(Key key) const
+void RangeIndex<Key, Value>::SumBuckets()
 {
-    // begins_[0] is the lowest address, so the row before the first greater begin exists.
-    const uint32_t high = High16(key);
-    const auto after = std::upper_bound(begins_.begin() + firstOf_[high], begins_.begin() + firstOf_[high + 1], key);
-    const auto row = static_cast<size_t>(after - begins_.begin()) - 1;
-    return refs_[row] == gap ? none : row;
-}
-
-template <typename Key, typename Value>
-void RangeIndex<Key, Value>::FetchBucket(Key key) const
-{
-    __builtin_prefetch(&firstOf_[High16(key)]);
-}
-
-// The lines a search of the bucket reads first: its middle and its ends.
-template <typename Key, typename Value>
-void RangeIndex<Key, Value>::FetchBegins(Key key) const
-{
-    const uint32_t high = High16(key);
-    const size_t first = firstOf_[high], end = firstOf_[high + 1];
-    __builtin_prefetch(&begins_[first]);
-    if (end > first) {
-        __builtin_prefetch(&begins_[first + (end - first) / 2]);
-        __builtin_prefetch(&begins_[end - 1]);
-    }
-}
-
-template <typename Key, typename Value>
-void RangeIndex<Key, Value>::FetchRow(size_t row) const
-{
-    if (row == none)
-        return;
-    __builtin_prefetch(&refs_[row]);
-    if (row + 1 < begins_.size())
-        __builtin_prefetch(&begins_[row + 1]);  // where End reads
-    if (!runs_.empty())
-        __builtin_prefetch(&runs_[row]);
-}
-
-template <typename Key, typename Value>
-void RangeIndex<Key, Value>::FetchAnswer(size_t row) const
-{
-    if (row == none)
-        return;
-    const char* at = answers_.data() + (refs_[row] & ~mark);
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
-}
-
-template <typename Key, typename Value>
-Key RangeIndex<Key, Value>::End(size_t row) const
-{
-    return row + 1 < begins_.size() ? Before(begins_[row + 1]) : Top<Key>();
-}
-
-template <typename Key, typename Value>
-Value RangeIndex<Key, Value>::Answer(size_t row) const
-{
-    // Unpack made sure every reference starts an answer.
-    const size_t ref = refs_[row] & ~mark;
-    std::string_view at(answers_.data() + ref, answers_.size() - ref);
-    Value answer;
-    answer.ReadPacked(at);
-    return answer;
+    for (size_t high = 1; high < firstOf_.size(); ++high)
+        firstOf_[high] += firstOf_[high - 1];
 }
 
 template <typename Key, typename Value>
@@ -325,9 +219,17 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
     size_t at = 0;
     // Straight into place: the index is the bulk of what a run reads.
     const auto take = [&](void* to, size_t size) {
-        if (size > total - at || !read(to, size, at))
+        if (size > total - at)
             return false;
-        sum.Add({static_cast<const char*>(to), size});
+        // Summed piece by piece as it comes, while the piece is still in the cache.
+        constexpr size_t piece = size_t{1} << 16;
+        for (size_t done = 0; done < size; done += piece) {
+            char* into = static_cast<char*>(to) + done;
+            const size_t n = std::min(piece, size - done);
+            if (!read(into, n, at + done))
+                return false;
+            sum.Add({into, n});
+        }
         at += size;
         char padding[8];
         const size_t pad = Padded(at) - at;
@@ -343,7 +245,7 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
         return std::nullopt;
     const size_t rows = header[2];
     const size_t answerBytes = header[3];
-    if (rows == 0 || rows > total / sizeof(Key) || answerBytes > total || answerBytes > mark)
+    if (rows == 0 || rows > total / sizeof(Key) || answerBytes > total || answerBytes >= gap)
         return std::nullopt;
     RangeIndex index;
     index.begins_.resize(rows);
@@ -356,21 +258,37 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadA
 
     // Whatever the checksum said, a lookup must stay inside the arrays: rows from the lowest
     // address on, in order, each pointing at the start of a well-formed answer.
-    std::vector<bool> starts(answerBytes);
+    // A bit per byte of answers; vector<bool>'s proxies made this loop the slowest part of a load.
+    std::vector<uint64_t> starts(answerBytes / 64 + 1);
     for (std::string_view rest(index.answers_.data(), answerBytes); !rest.empty();) {
-        starts[answerBytes - rest.size()] = true;
+        const size_t start = answerBytes - rest.size();
+        starts[start / 64] |= uint64_t{1} << (start % 64);
         if (!Value().ReadPacked(rest))
             return std::nullopt;
     }
     if (Key{} < index.begins_[0])
         return std::nullopt;
-    for (size_t i = 0; i < rows; ++i) {
-        const Ref ref = index.refs_[i] & ~mark;
-        if ((index.refs_[i] != gap && (ref >= answerBytes || !starts[ref]))
-            || (i > 0 && !(index.begins_[i - 1] < index.begins_[i])))
-            return std::nullopt;
+    // One walk over the rows, without a branch per row (a bad row is rare, and the answers'
+    // starts come in no order): each row's answer and order checked, and its bucket counted, as
+    // Seal would in a walk of its own.
+    index.firstOf_.assign((size_t{1} << 16) + 1, 0);
+    // Inlined: called once a row, a call cost as much as the check.
+    const auto startsAnswer = [&](Ref ref) __attribute__((always_inline))
+    {
+        // Past the end (a gap's too), at answerBytes, where no answer starts.
+        const size_t bit = std::min<size_t>(ref, answerBytes);
+        return static_cast<bool>((ref == gap) | (starts[bit / 64] >> (bit % 64) & 1));
+    };
+    bool good = startsAnswer(index.refs_[0]);
+    ++index.firstOf_[RangeKeyHigh16(index.begins_[0]) + 1];
+    for (size_t i = 1; i < rows; ++i) {
+        const Key begin = index.begins_[i];
+        good &= startsAnswer(index.refs_[i]) & (index.begins_[i - 1] < begin);
+        ++index.firstOf_[RangeKeyHigh16(begin) + 1];
     }
-    index.Seal();
+    if (!good)
+        return std::nullopt;
+    index.SumBuckets();
     return index;
 }
 
@@ -388,7 +306,7 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(std::string
 
 template class RangeIndex<uint32_t, RangeAnswer>;
 template class RangeIndex<Ipv6Number, RangeAnswer>;
-template class RangeIndex<uint32_t, CountryAsAnswer>;
-template class RangeIndex<Ipv6Number, CountryAsAnswer>;
+template class RangeIndex<uint32_t, AsAnswer>;
+template class RangeIndex<Ipv6Number, AsAnswer>;
 
 }  // namespace quorvane

@@ -1,26 +1,27 @@
 #pragma once
 // Every range of one address family in memory, ordered, each with its answer: the flattened
-// country ranges with the special-purpose ones, or those together with the AS ranges (one search
-// then answers both). The generator packs it into GPS.db beside the tables it mirrors; a bulk
-// lookup reads it back in one piece instead of row by row.
+// country ranges with the special-purpose ones, or the AS ranges. The generator packs it into
+// GPS.db beside the tables it mirrors; a bulk lookup reads it back in one piece instead of row by
+// row.
 
 #include "locator/ip_address.h"
 #include "locator/populated_allocator.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace quorvane {
 
 // Answers are views into the index that gives them. Each kind packs itself; its bytes are also
-// what tells two answers apart, and Ref says how far into the packed answers a row can point
-// (its top bit is the row's mark).
+// what tells two answers apart, and Ref says how far into the packed answers a row can point.
 struct RangeAnswer {
     using Ref = uint16_t;  // a few hundred countries and blocks
     static constexpr uint32_t magic = 0x33585651;  // "QVX3"
@@ -33,40 +34,47 @@ struct RangeAnswer {
     void AppendPacked(std::string& out) const;
     // Takes one answer off the front of rest; false when rest does not start with one.
     bool ReadPacked(std::string_view& rest);
+    // The answer at at, one that Add wrote or ReadPacked took: no bounds to check on a lookup.
+    void ReadChecked(const char* at)
+    {
+        const auto size = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(at[i])); };
+        special = at[0] == 1;
+        code = {at + 3, size(1)};
+        name = {at + 3 + size(1), size(2)};
+    }
 };
 
 struct AsAnswer {
-    uint32_t number = 0;  // no index of its own: it goes with the countries
+    using Ref = uint32_t;  // organisations take megabytes
+    static constexpr uint32_t magic = 0x31535651;  // "QVS1"
+    uint32_t number = 0;
     std::string_view organisation;
     friend bool operator==(const AsAnswer&, const AsAnswer&) = default;
 
     // Throws std::length_error for an organisation longer than 65535 bytes.
     void AppendPacked(std::string& out) const;
     bool ReadPacked(std::string_view& rest);
+    void ReadChecked(const char* at)
+    {
+        const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(at[i])); };
+        number = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+        organisation = {at + 6, byte(4) | byte(5) << 8};
+    }
 };
 
-// What an address has of both: a country (or special-purpose block), an AS, or one of them. In
-// their index a row where a country range begins, or that has no country, is marked, so the
-// country range is found around the row without a second search.
-struct CountryAsAnswer {
-    using Ref = uint32_t;
-    static constexpr uint32_t magic = 0x32415651;  // "QVA2"
-    std::optional<RangeAnswer> country;
-    std::optional<AsAnswer> as;
-    friend bool operator==(const CountryAsAnswer&, const CountryAsAnswer&) = default;
-
-    void AppendPacked(std::string& out) const;
-    bool ReadPacked(std::string_view& rest);
-};
-
-// 64 bits over little-endian words, fed in pieces of any length.
+// 64 bits over little-endian words, fed in pieces of any length. The words go round four sums
+// that the processor works on side by side: one sum, each word waiting for the one before, made
+// checking an index at open cost as much as copying it.
 class PackedChecksum {
 public:
     void Add(std::string_view bytes);
     uint64_t Value() const;
 
 private:
-    uint64_t h_ = 0xcbf29ce484222325ULL;
+    void Word(const void* bytes);
+
+    uint64_t h_[4] = {0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL};
+    size_t next_ = 0;  // the sum the next word goes to
     unsigned char carry_[8] = {};
     size_t carried_ = 0;
 };
@@ -74,39 +82,115 @@ private:
 // As meta holds it: 16 lower-case hex digits.
 std::string ChecksumText(uint64_t checksum);
 
+// A key's high 16 bits, which pick its bucket; the key before it; the highest key.
+inline uint32_t RangeKeyHigh16(uint32_t key)
+{
+    return key >> 16;
+}
+inline uint32_t RangeKeyHigh16(const Ipv6Number& key)
+{
+    return static_cast<uint32_t>(key.hi >> 48);
+}
+inline uint32_t RangeKeyBefore(uint32_t k)
+{
+    return k - 1;
+}
+inline Ipv6Number RangeKeyBefore(const Ipv6Number& k)
+{
+    return {k.lo == 0 ? k.hi - 1 : k.hi, k.lo - 1};
+}
+template <typename Key>
+Key RangeKeyTop()
+{
+    if constexpr (std::is_same_v<Key, uint32_t>)
+        return UINT32_MAX;
+    else
+        return {UINT64_MAX, UINT64_MAX};
+}
+
 template <typename Key, typename Value = RangeAnswer>
 class RangeIndex {
 public:
     static constexpr size_t none = SIZE_MAX;
 
-    // Rows must come ordered by begin, disjoint, with begin <= end. A row can carry a mark for
-    // the reader (a gap always has one). Throws std::length_error for an answer too long to pack,
-    // or answers too many for a row to point to.
-    void Add(Key begin, Key end, const Value& answer, bool marked = false);
+    // Rows must come ordered by begin, disjoint, with begin <= end. Throws std::length_error for
+    // an answer too long to pack, or answers too many for a row to point to.
+    void Add(Key begin, Key end, const Value& answer);
     // After the last Add, before the first Find.
     void Seal();
 
     // The row holding key, or none.
-    size_t Find(Key key) const;
+    size_t Find(Key key) const { return Answered(Search(key)); }
+    // Find in two steps: the row whose range or gap holds key; that row, or none for a gap.
+    // Inline, as the fetches below: a batch takes each step for every address, and the calls
+    // cost about as much as the steps.
+    size_t Search(Key key) const
+    {
+        // begins_[0] is the lowest address, so the row before the first greater begin exists.
+        const uint32_t high = RangeKeyHigh16(key);
+        const size_t first = firstOf_[high], end = firstOf_[high + 1];
+        if constexpr (std::is_same_v<Key, uint32_t>) {
+            // Halved without a branch on the keys: a bucket's keys send a search either way at
+            // random, and each wrong guess cost more than the comparison. (Not for IPv6: its
+            // two-word comparison branches anyway, and the measured runs were slower.)
+            size_t n = end - first;
+            if (n == 0)
+                return first - 1;
+            const Key* base = begins_.data() + first;
+            for (; n > 1; n -= n / 2)
+                base = base[n / 2] <= key ? base + n / 2 : base;
+            // base: the last begin at or below key, or the bucket's first when none is.
+            return static_cast<size_t>(base - begins_.data()) - (key < *base ? 1 : 0);
+        } else {
+            const auto after = std::upper_bound(begins_.begin() + first, begins_.begin() + end, key);
+            return static_cast<size_t>(after - begins_.begin()) - 1;
+        }
+    }
+    size_t Answered(size_t row) const { return refs_[row] == gap ? none : row; }
     // For a batch of lookups, in this order, each over the whole batch before the next: each
     // starts fetching what the following one reads, so the batch's cache misses overlap instead
-    // of coming one after another.
-    void FetchBucket(Key key) const;
-    void FetchBegins(Key key) const;
-    void FetchRow(size_t row) const;
-    void FetchAnswer(size_t row) const;
+    // of coming one after another. FetchRow takes what Search gave; FetchAnswer, Answered's.
+    void FetchBucket(Key key) const { __builtin_prefetch(&firstOf_[RangeKeyHigh16(key)]); }
+    // The lines a search of the bucket reads first: its middle and its ends.
+    void FetchBegins(Key key) const
+    {
+        const uint32_t high = RangeKeyHigh16(key);
+        const size_t first = firstOf_[high], end = firstOf_[high + 1];
+        __builtin_prefetch(&begins_[first]);
+        if (end > first) {
+            __builtin_prefetch(&begins_[first + (end - first) / 2]);
+            __builtin_prefetch(&begins_[end - 1]);
+        }
+    }
+    void FetchRow(size_t row) const
+    {
+        __builtin_prefetch(&refs_[row]);
+        if (row + 1 < begins_.size())
+            __builtin_prefetch(&begins_[row + 1]);  // where End reads
+    }
+    void FetchAnswer(size_t row) const
+    {
+        if (row == none)
+            return;
+        const char* at = answers_.data() + refs_[row];
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
+    }
     // Rows, counting the gaps between ranges.
     size_t Size() const { return begins_.size(); }
     Key Begin(size_t row) const { return begins_[row]; }
-    Key End(size_t row) const;
-    // Views into this index. Not for a gap's row.
-    Value Answer(size_t row) const;
-    bool Marked(size_t row) const { return (refs_[row] & mark) != 0; }
-    // The first and last key of the rows from the marked one at or before row up to the next
-    // marked one: in an index of countries and ASes, the country range around row. Only such an
-    // index keeps them, worked out once by Seal rather than walked per lookup: a country range
-    // spans ninety rows on average.
-    const std::pair<Key, Key>& Run(size_t row) const { return runs_[row]; }
+    Key End(size_t row) const
+    {
+        return row + 1 < begins_.size() ? RangeKeyBefore(begins_[row + 1]) : RangeKeyTop<Key>();
+    }
+    // Views into this index. Not for a gap's row. Unpack made sure every reference starts a
+    // well-formed answer.
+    Value Answer(size_t row) const
+    {
+        Value answer;
+        answer.ReadChecked(answers_.data() + refs_[row]);
+        return answer;
+    }
 
     std::string Pack() const;
     // Reads size bytes at offset into to; false when it cannot.
@@ -118,17 +202,17 @@ public:
 
 private:
     using Ref = typename Value::Ref;
+    // firstOf_ from the count of each bucket's rows.
+    void SumBuckets();
     static constexpr Ref gap = static_cast<Ref>(-1);  // the addresses between ranges
-    static constexpr Ref mark = static_cast<Ref>(gap ^ (gap >> 1));
 
     // Row i holds begins_[i] up to the address before begins_[i + 1] (the last, up to the top);
-    // its answer is packed at answers_[refs_[i] & ~mark].
+    // its answer is packed at answers_[refs_[i]].
     std::vector<Key, PopulatedAllocator<Key>> begins_;
     std::vector<Ref, PopulatedAllocator<Ref>> refs_;
     std::vector<char, PopulatedAllocator<char>> answers_;
     std::map<std::string, Ref, std::less<>> refOf_;  // while adding, by packed bytes
     std::optional<Key> lastEnd_;  // while adding
-    std::vector<std::pair<Key, Key>, PopulatedAllocator<std::pair<Key, Key>>> runs_;
     // Row of the first range whose begin has these high 16 bits or more: a lookup searches one
     // short stretch instead of the whole table.
     std::vector<uint32_t, PopulatedAllocator<uint32_t>> firstOf_;
@@ -136,7 +220,7 @@ private:
 
 using RangeIndex4 = RangeIndex<uint32_t>;
 using RangeIndex6 = RangeIndex<Ipv6Number>;
-using CountryAsIndex4 = RangeIndex<uint32_t, CountryAsAnswer>;
-using CountryAsIndex6 = RangeIndex<Ipv6Number, CountryAsAnswer>;
+using AsIndex4 = RangeIndex<uint32_t, AsAnswer>;
+using AsIndex6 = RangeIndex<Ipv6Number, AsAnswer>;
 
 }  // namespace quorvane

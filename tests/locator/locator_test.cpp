@@ -37,7 +37,7 @@ Answer Ask(Locator& locator, const IpAddress& address)
     return {at.kind, std::string(at.code), std::string(at.name), FormatAddress(at.first), FormatAddress(at.last)};
 }
 
-// The country answer and the AS, as text.
+// The country answer, and the AS with its range as text.
 std::pair<Answer, std::string> AskBoth(Locator& locator, const IpAddress& address)
 {
     const Locator::Both both = locator.FindWithAs(address);
@@ -47,7 +47,12 @@ std::pair<Answer, std::string> AskBoth(Locator& locator, const IpAddress& addres
         answer.first = FormatAddress(at.first);
         answer.last = FormatAddress(at.last);
     }
-    return {answer, both.as ? "AS" + std::to_string(both.as->number) + " " + std::string(both.as->organisation) : ""};
+    if (!both.as)
+        return {answer, ""};
+    const AsOwner& as = *both.as;
+    return {answer,
+            "AS" + std::to_string(as.number) + " " + std::string(as.organisation) + " " + FormatAddress(as.first)
+                + " - " + FormatAddress(as.last)};
 }
 
 // Every first and last address of a range (countries, blocks and ASes), and the addresses just
@@ -136,10 +141,10 @@ TEST(Locator, AsOfKnownAddresses)
 {
     // clang-format off
     const std::pair<const char*, const char*> cases[] = {
-        {"8.8.8.8",              "AS15169 Google LLC"},
-        {"1.1.1.1",              "AS13335 Cloudflare, Inc."},
-        {"2001:4860:4860::8888", "AS15169 Google LLC"},
-        {"::ffff:1.1.1.1",       "AS13335 Cloudflare, Inc."},
+        {"8.8.8.8",              "AS15169 Google LLC 8.8.8.0 - 8.8.8.255"},
+        {"1.1.1.1",              "AS13335 Cloudflare, Inc. 1.1.1.0 - 1.1.1.255"},
+        {"2001:4860:4860::8888", "AS15169 Google LLC 2001:4860:480d:: - 2001:4860:ffff:ffff:ffff:ffff:ffff:ffff"},
+        {"::ffff:1.1.1.1",       "AS13335 Cloudflare, Inc. 1.1.1.0 - 1.1.1.255"},
         {"192.168.1.1",          ""},
         {"127.0.0.1",            ""},
         {"192.31.196.1",         ""},  // AS112-v4; AS112 in the source
@@ -222,9 +227,11 @@ TEST(Locator, FallsBackToTheTablesWhenTheIndexDisagrees)
         EXPECT_EQ(Ask(locator, *ParseAddress("fe80::1")).name, "Link-Local Unicast") << sql;
         EXPECT_EQ(AskBoth(locator, *ParseAddress("1.1.1.1")),
                   std::pair(Answer{Country, "AU", "Australia", "1.1.1.0", "1.1.1.255"},
-                            std::string("AS13335 Cloudflare, Inc.")))
+                            std::string("AS13335 Cloudflare, Inc. 1.1.1.0 - 1.1.1.255")))
             << sql;
-        EXPECT_EQ(AskBoth(locator, *ParseAddress("2001:4860:4860::8888")).second, "AS15169 Google LLC") << sql;
+        EXPECT_EQ(AskBoth(locator, *ParseAddress("2001:4860:4860::8888")).second,
+                  "AS15169 Google LLC 2001:4860:480d:: - 2001:4860:ffff:ffff:ffff:ffff:ffff:ffff")
+            << sql;
         for (const bool v6 : {false, true}) {
             EXPECT_FALSE(locator.Indexed(v6)) << sql;
             EXPECT_FALSE(locator.IndexedWithAs(v6)) << sql;
@@ -250,11 +257,16 @@ TEST(Locator, AFileWithTheRangeTableAlone)
     const std::string withAs = dir.filePath(QStringLiteral("as.db")).toStdString();
     test::MakeDatabase(withAs, (std::string(test::smallRanges) + test::asRanges).c_str());
     Locator asLocator(withAs);
+    // clang-format off
     const std::pair<const char*, const char*> owners[] = {
-        {"1.2.3.127", "AS64500 Example, Inc."},    {"1.2.3.128", ""},
-        {"1.2.5.0", "AS64501 Tab\tand \"quote\""}, {"255.255.255.255", "AS64502 "},
-        {"2001:db8::", "AS4200000000 Six"},        {"2001:db9::", ""},
+        {"1.2.3.127",       "AS64500 Example, Inc. 1.2.3.0 - 1.2.3.127"},
+        {"1.2.3.128",       ""},
+        {"1.2.5.0",         "AS64501 Tab\tand \"quote\" 1.2.5.0 - 1.2.5.0"},
+        {"255.255.255.255", "AS64502  255.255.255.0 - 255.255.255.255"},
+        {"2001:db8::",      "AS4200000000 Six 2001:db8:: - 2001:db8:ffff:ffff:ffff:ffff:ffff:ffff"},
+        {"2001:db9::",      ""},
     };
+    // clang-format on
     for (const auto& [address, owner] : owners)
         EXPECT_EQ(AskBoth(asLocator, *ParseAddress(address)).second, owner) << address;
     EXPECT_EQ(AskBoth(asLocator, *ParseAddress("1.2.5.0")).first.kind, None);

@@ -38,6 +38,7 @@ TEST(RangeIndex, FindsTheHoldingRowAcrossBuckets)
         {0x10000, 5},
         {0x1FFFF, 5},
         {0x20000, none},
+        {0x12345678, none},  // a bucket with no row of its own
         {0xFFFFFFEF, none},
         {0xFFFFFFF0, 7},
         {0xFFFFFFFF, 7},
@@ -76,6 +77,8 @@ TEST(RangeIndex, PacksAndRefusesDamagedBytes)
         return sum.Value();
     };
     EXPECT_NE(checksum(packed), checksum(unordered));
+    // Words that go to different sums still count in order.
+    EXPECT_NE(checksum("AAAAAAAABBBBBBBB"), checksum("BBBBBBBBAAAAAAAA"));
     // Fed in pieces, the same as in one.
     PackedChecksum pieces;
     for (size_t at = 0; at < packed.size(); at += 3)
@@ -95,38 +98,34 @@ TEST(RangeIndex, PacksAndRefusesDamagedBytes)
     EXPECT_EQ(sixBack->Find({0x2001000000000001ULL, 0}), RangeIndex6::none);
 }
 
-// Countries and ASes together: a row has either or both, its mark survives packing and gives its
-// run, and a row pointing into the middle of an answer is refused like any damage.
-TEST(RangeIndex, CountryAndAsAnswersWithMarks)
+// AS ranges: an AS on several ranges packs its organisation once, and a row pointing into the
+// middle of an answer is refused like any damage.
+TEST(RangeIndex, AsRangesShareTheirAnswers)
 {
-    CountryAsIndex4 index;
-    const RangeAnswer aa{false, "AA", "Aaland"};
+    AsIndex4 index;
     const AsAnswer example{64500, "Example, \"Big\" Inc."};
-    index.Add(10, 19, {aa, example}, true);
-    index.Add(20, 29, {aa, std::nullopt}, false);
-    index.Add(30, 39, {std::nullopt, AsAnswer{4200000000u, ""}}, true);
+    index.Add(10, 19, example);
+    index.Add(20, 29, AsAnswer{4200000000u, ""});
+    index.Add(40, 49, example);
     index.Seal();
     const std::string packed = index.Pack();
-    const std::optional<CountryAsIndex4> back = CountryAsIndex4::Unpack(packed);
+    const std::optional<AsIndex4> back = AsIndex4::Unpack(packed);
     ASSERT_TRUE(back);
     EXPECT_FALSE(RangeIndex4::Unpack(packed)) << "another kind's index";
-    // Rows 0 and 4 are gaps, which are always marked.
-    ASSERT_EQ(back->Size(), 5u);
-    const bool marks[] = {true, true, false, true, true};
-    // Each row's run: from the marked row at or before it to the row before the next marked one.
-    const std::pair<uint32_t, uint32_t> runs[] = {{0, 9}, {10, 29}, {10, 29}, {30, 39}, {40, UINT32_MAX}};
-    for (size_t row = 0; row < 5; ++row) {
-        EXPECT_EQ(back->Marked(row), marks[row]) << row;
-        EXPECT_EQ(back->Run(row), runs[row]) << row;
-    }
+    // Rows 0, 3 and 5 are gaps.
+    ASSERT_EQ(back->Size(), 6u);
     EXPECT_EQ(back->Find(25), 2u);
-    EXPECT_EQ(back->Answer(1), (CountryAsAnswer{aa, example}));
-    EXPECT_EQ(back->Answer(2), (CountryAsAnswer{aa, std::nullopt}));
-    EXPECT_EQ(back->Answer(3), (CountryAsAnswer{std::nullopt, AsAnswer{4200000000u, ""}}));
+    EXPECT_EQ(back->Find(35), AsIndex4::none);
+    EXPECT_EQ(back->Answer(1), example);
+    EXPECT_EQ(back->Answer(4), example);
+    EXPECT_EQ(back->Answer(2), (AsAnswer{4200000000u, ""}));
+    EXPECT_EQ(back->End(4), 49u);
+    // Header, six begins, six references, then two answers (6 + 19 and 6 bytes, padded to 32).
+    EXPECT_EQ(packed.size(), 16u + 24 + 24 + 32);
 
-    // Row 2's reference moved one byte into its answer: after the 16-byte header and the five
-    // begins (padded to 24 bytes), four bytes a row.
+    // Row 2's reference moved one byte into its answer: after the 16-byte header and the six
+    // begins, four bytes a row.
     std::string inside = packed;
     ++inside[16 + 24 + 2 * 4];
-    EXPECT_FALSE(CountryAsIndex4::Unpack(inside));
+    EXPECT_FALSE(AsIndex4::Unpack(inside));
 }

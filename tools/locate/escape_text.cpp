@@ -1,6 +1,7 @@
 #include "escape_text.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace quorvane {
 
@@ -53,6 +54,57 @@ struct PlainBytes {
 };
 constexpr PlainBytes plainBytes;
 
+// How many bytes at the front of s pass as they are. Eight at a time while a word has no byte
+// to escape, the last eight overlapping the word before: an organisation's name is mostly a few
+// such words, and byte by byte its escaping cost more than the AS's lookup.
+size_t PlainRun(std::string_view s, bool json)
+{
+    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    // Set when a byte of w is below c (for c up to 0x80), or equal to it.
+    const auto below = [](uint64_t w, uint64_t c) { return (w - ones * c) & ~w & highs; };
+    const auto equal = [&](uint64_t w, uint64_t c) { return below(w ^ (ones * c), 1); };
+    const auto plainWord = [&](const char* at) {
+        uint64_t w;
+        std::memcpy(&w, at, 8);
+        return ((w & highs) | below(w, 0x20) | equal(w, 0x7F) | equal(w, '\\') | (json ? equal(w, '"') : 0)) == 0;
+    };
+    size_t i = 0;
+    if (s.size() >= 8) {
+        while (i + 8 <= s.size() && plainWord(s.data() + i))
+            i += 8;
+        if (i + 8 > s.size() && plainWord(s.data() + s.size() - 8))
+            return s.size();
+    }
+    const bool* plain = json ? plainBytes.json : plainBytes.tsv;
+    while (i < s.size() && plain[static_cast<unsigned char>(s[i])])
+        ++i;
+    return i;
+}
+
+// Whether all of s, 16 bytes or more, passes as it is: sixteen bytes at a time, the last sixteen
+// overlapping. An organisation is mostly two such pieces, and word by word its check cost more
+// than the AS's lookup.
+bool PlainLong(std::string_view s, bool json)
+{
+    using Bytes = signed char __attribute__((vector_size(16)));
+    const auto plain16 = [json](const char* at) {
+        Bytes v;
+        std::memcpy(&v, at, 16);
+        // Signed: the bytes from 0x80 up are below 0x20 too.
+        Bytes bad = (v < 0x20) | (v == 0x7F) | (v == '\\');
+        if (json)
+            bad |= v == '"';
+        uint64_t halves[2];
+        std::memcpy(halves, &bad, 16);
+        return (halves[0] | halves[1]) == 0;
+    };
+    size_t i = 0;
+    for (; i + 16 < s.size(); i += 16)
+        if (!plain16(s.data() + i))
+            return false;
+    return plain16(s.data() + s.size() - 16);
+}
+
 void AppendU(std::string& out, uint32_t cp)
 {
     out += "\\u";
@@ -64,12 +116,14 @@ void AppendU(std::string& out, uint32_t cp)
 
 void AppendEscaped(std::string& out, std::string_view bytes, bool json)
 {
-    const bool* plain = json ? plainBytes.json : plainBytes.tsv;
+    if (bytes.size() >= 16 && PlainLong(bytes, json)) {
+        out.append(bytes);
+        return;
+    }
     for (size_t i = 0; i < bytes.size();) {
         // A run of bytes that pass as they are, written in one go: names are mostly nothing else.
         const size_t start = i;
-        while (i < bytes.size() && plain[static_cast<unsigned char>(bytes[i])])
-            ++i;
+        i += PlainRun(bytes.substr(i), json);
         out.append(bytes.substr(start, i - start));
         if (i == bytes.size())
             break;

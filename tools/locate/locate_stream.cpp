@@ -2,6 +2,7 @@
 
 #include "escape_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -30,17 +31,50 @@ void Locate::AppendAs(std::string& out, const std::optional<AsOwner>& owner)
         out.append(format_.json ? ",\"asn\":null,\"organisation\":null" : "\t\t");
         return;
     }
-    char number[10];
-    const auto end = std::to_chars(number, number + sizeof number, owner->number).ptr;
-    out.append(format_.json ? ",\"asn\":" : "\t").append(number, end);
-    if (format_.json) {
-        out.append(",\"organisation\":\"");
-        AppendEscaped(out, owner->organisation, true);
-        out.append(1, '"');
-    } else {
-        out.append(1, '\t');
-        AppendEscaped(out, owner->organisation, false);
+    if (!owner->answerKey) {
+        AppendAsText(out, *owner);
+        return;
     }
+    // 1024 slots (128 KiB, which leaves the cache to the indexes): the ASes of a run of random
+    // addresses mostly fall into the thousand most common.
+    if (asTexts_.empty())
+        asTexts_.resize(1024);
+    const auto hash = reinterpret_cast<uintptr_t>(owner->answerKey) * 0x9E3779B97F4A7C15ULL;
+    AsText& slot = asTexts_[hash >> (sizeof(uintptr_t) * 8 - 10)];
+    if (slot.key == owner->answerKey) {
+        out.append(slot.text, slot.size);
+        return;
+    }
+    const size_t start = out.size();
+    AppendAsText(out, *owner);
+    const size_t size = out.size() - start;
+    if (size <= sizeof slot.text) {
+        slot.key = owner->answerKey;
+        slot.size = static_cast<uint8_t>(size);
+        std::memcpy(slot.text, out.data() + start, size);
+    }
+}
+
+void Locate::AppendAsText(std::string& out, const AsOwner& owner) const
+{
+    // The number and what surrounds it in one append: piece by piece, the appends cost more
+    // than the number's digits.
+    static constexpr std::string_view jsonBefore = ",\"asn\":", jsonAfter = ",\"organisation\":\"";
+    char head[jsonBefore.size() + 10 + jsonAfter.size()];
+    char* end = head;
+    if (format_.json)
+        end = std::copy(jsonBefore.begin(), jsonBefore.end(), end);
+    else
+        *end++ = '\t';
+    end = std::to_chars(end, end + 10, owner.number).ptr;
+    if (format_.json)
+        end = std::copy(jsonAfter.begin(), jsonAfter.end(), end);
+    else
+        *end++ = '\t';
+    out.append(head, end);
+    AppendEscaped(out, owner.organisation, format_.json);
+    if (format_.json)
+        out.append(1, '"');
 }
 
 Locate::Outcome Locate::One(std::string_view address, std::string& out)

@@ -6,8 +6,6 @@
 #include "locator/locator_error.h"
 #include "platform/checked.h"
 
-#include <QStringList>
-
 #include <optional>
 
 namespace quorvane {
@@ -27,16 +25,18 @@ QString RangeText(const IpAddress& first, const IpAddress& last)
         .arg(QString::fromStdString(FormatAddress(first)), QString::fromStdString(FormatAddress(last)));
 }
 
-// "AS15169 Google LLC · 8.8.8.0 – 8.8.8.255"; either part alone when the other is missing.
+// "AS15169 Google LLC · 8.8.8.0 – 8.8.8.255": the AS's own range, which says what the AS holds
+// where the country's would span other ASes; the matched range alone where no AS holds the
+// address.
 QString StripText(const std::optional<AsOwner>& as, const Location& at)
 {
-    QStringList parts;
     // One line whatever the registry's name holds (tabs, line breaks).
     if (as)
-        parts << QStringLiteral("AS%1 %2").arg(as->number).arg(Utf8(as->organisation).simplified()).trimmed();
+        return QStringLiteral("AS%1 %2").arg(as->number).arg(Utf8(as->organisation).simplified()).trimmed() + kSeparator
+            + RangeText(as->first, as->last);
     if (at.kind != Location::Kind::None)
-        parts << RangeText(at.first, at.last);
-    return parts.join(kSeparator);
+        return RangeText(at.first, at.last);
+    return {};
 }
 
 // A strict address: the locator names its block, if it lies in one, and

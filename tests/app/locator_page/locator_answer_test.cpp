@@ -113,9 +113,9 @@ TEST_F(LocatorText, DatabaseThatCannotAnswerIsToldInTheStrip)
     EXPECT_TRUE(LocateText(QStringLiteral("1.2.3"), missing).strip.isEmpty());
 }
 
-// With the AS tables: the AS that announces the address beside the matched
-// range, either alone where the other is missing, and never for a block or for
-// text the dot rule reads.
+// With the AS tables: the AS that announces the address beside the AS's own
+// range (not the country's), the matched range alone where no AS holds the
+// address, and never an AS for a block or for text the dot rule reads.
 TEST_F(LocatorText, StripShowsTheAsBesideTheRange)
 {
     test::MakeDatabase(database, {test::SpecialRanges(), test::asRanges});
@@ -125,12 +125,12 @@ TEST_F(LocatorText, StripShowsTheAsBesideTheRange)
         const char* strip;
     } cases[] = {
         // clang-format off
-        {"1.2.3.4",          "AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.255"},
-        {"::ffff:1.2.3.127", "AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.255"},
-        {"1.2.3.128",        "1.2.3.0 \u2013 1.2.3.255"},  // past the AS's range
-        {"1.2.5.0",          "AS64501 Tab and \"quote\""},  // no country; one line whatever the name holds
+        {"1.2.3.4",          "AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.127"},  // half the country's range
+        {"::ffff:1.2.3.127", "AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.127"},
+        {"1.2.3.128",        "1.2.3.0 \u2013 1.2.3.255"},  // past the AS's range: the country's
+        {"1.2.5.0",          "AS64501 Tab and \"quote\" \u00b7 1.2.5.0 \u2013 1.2.5.0"},  // no country; one line whatever the name holds
         {"255.255.255.255",  "AS64502 \u00b7 255.255.255.0 \u2013 255.255.255.255"},  // an AS without a name
-        {"2001:db8::1",      "AS4200000000 Six"},
+        {"2001:db8::1",      "AS4200000000 Six \u00b7 2001:db8:: \u2013 2001:db8:ffff:ffff:ffff:ffff:ffff:ffff"},
         {"192.168.1.1",      "192.168.0.0 \u2013 192.168.255.255"},
         {"1.2.3.4:80",       "1.2.3.0 \u2013 1.2.3.255"},
         // clang-format on
@@ -158,7 +158,7 @@ TEST_F(LocatorText, FoundNameIsLocatedAsItsAddress)
         const char* strip;
     } cases[] = {
         // clang-format off
-        {"host.test",    v4("1.2.3.4"),    "", "Testland", "TL", "host.test \u2192 1.2.3.4 \u00b7 AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.255"},
+        {"host.test",    v4("1.2.3.4"),    "", "Testland", "TL", "host.test \u2192 1.2.3.4 \u00b7 AS64500 Example, Inc. \u00b7 1.2.3.0 \u2013 1.2.3.127"},
         {"intranet",     v4("10.1.2.3"),   "", "Private-Use", "", "intranet \u2192 10.1.2.3 \u00b7 10.0.0.0 \u2013 10.255.255.255"},
         {"six.test",     v4("2003::1"),    "", "Germany", "DE", "six.test \u2192 2003::1 \u00b7 2003:: \u2013 2003:1fff:ffff:ffff:ffff:ffff:ffff:ffff"},
         {"nowhere.test", v4("9.9.9.9"),    "", "", "", "nowhere.test \u2192 9.9.9.9"},

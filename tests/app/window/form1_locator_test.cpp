@@ -57,7 +57,7 @@ TEST(Form1Locator, TypedTextOnTheRealDatabase)
         // clang-format off
         {"localhost",    "Loopback", "", "localhost \u2192 127.0.0.1 \u00b7 127.0.0.0 \u2013 127.255.255.255", true},
         {"0.0.0.0",      "This host on this network", "", "0.0.0.0 \u2013 0.0.0.0", true},
-        {"8.8.8.8",      "United States", "US", "AS15169 Google LLC \u00b7 ", true},
+        {"8.8.8.8",      "United States", "US", "AS15169 Google LLC \u00b7 8.8.8.0 \u2013 8.8.8.255", true},
         {"8.8.8.8:53",   "United States", "US", "", true},  // the dot rule: no AS
         {"127.0.0.1:80", "", "", "", false},
         // clang-format on

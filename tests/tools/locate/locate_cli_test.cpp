@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -458,5 +459,10 @@ TEST(LocateCliReal, StreamAnswersAsArgumentsDo)
         EXPECT_EQ(streamed.exitCode, 1);
         EXPECT_EQ(Lines(streamed.out).size(), 150u);
         EXPECT_EQ(streamed.out, alone.out) << flags.join(' ').toStdString();
+        // An address met again is answered as it was the first time, its AS's text kept or not.
+        const std::vector<std::string> lines = Lines(streamed.out);
+        std::map<QString, std::string> first;
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i], first.emplace(addresses[static_cast<qsizetype>(i)], lines[i]).first->second);
     }
 }

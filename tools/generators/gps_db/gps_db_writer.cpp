@@ -146,55 +146,12 @@ RangeIndex<Key> CountryIndex(const std::vector<Answered<Key>>& countries)
     return index;
 }
 
-// Both kinds of ranges cut at every bound of either, so that a row has one answer of each (or
-// none). A row is marked where a country range begins or there is no country.
 template <typename Key>
-RangeIndex<Key, CountryAsAnswer> CountryAsIndex(const std::vector<Answered<Key>>& countries,
-                                                const std::vector<AsRange<Key>>& ases)
+RangeIndex<Key, AsAnswer> AsIndex(const std::vector<AsRange<Key>>& ases)
 {
-    RangeIndex<Key, CountryAsAnswer> index;
-    size_t c = 0, a = 0;
-    Key at{};
-    for (;;) {
-        const bool inCountry = c < countries.size() && !(at < countries[c].begin);
-        const bool inAs = a < ases.size() && !(at < ases[a].begin);
-        if (!inCountry && !inAs) {
-            if (c == countries.size() && a == ases.size())
-                break;
-            at = c == countries.size() ? ases[a].begin
-                : a == ases.size()     ? countries[c].begin
-                                       : std::min(countries[c].begin, ases[a].begin);
-            continue;
-        }
-        // Up to the first bound of either kind; one of them holds `at`, so there is one.
-        Key stop{};
-        bool bounded = false;
-        const auto limit = [&](const Key& bound) {
-            if (!bounded || bound < stop)
-                stop = bound;
-            bounded = true;
-        };
-        if (inCountry)
-            limit(countries[c].end);
-        else if (c < countries.size())
-            limit(Before(countries[c].begin));
-        if (inAs)
-            limit(ases[a].end);
-        else if (a < ases.size())
-            limit(Before(ases[a].begin));
-        CountryAsAnswer answer;
-        if (inCountry)
-            answer.country = countries[c].answer;
-        if (inAs)
-            answer.as = AsAnswer{ases[a].code.number, ases[a].code.organisation};
-        index.Add(at, stop, answer, !inCountry || at == countries[c].begin);
-        if (inCountry && !(stop < countries[c].end))
-            ++c;
-        if (inAs && !(stop < ases[a].end))
-            ++a;
-        if (!Next(stop, at))
-            break;
-    }
+    RangeIndex<Key, AsAnswer> index;
+    for (const AsRange<Key>& r : ases)
+        index.Add(r.begin, r.end, {r.code.number, r.code.organisation});
     index.Seal();
     return index;
 }
@@ -266,8 +223,8 @@ void WriteGpsDatabase(const std::string& path, const GpsData& data)
     const std::vector<Answered<Ipv6Number>> countries6 = CountryAnswers(data.countries6, data.special.v6, data);
     WriteIndexes(w, "INSERT INTO LookupIndex VALUES(?1, ?2)", "index", CountryIndex(countries4),
                  CountryIndex(countries6), meta);
-    WriteIndexes(w, "INSERT INTO AsLookupIndex VALUES(?1, ?2)", "asn_index", CountryAsIndex(countries4, data.as4),
-                 CountryAsIndex(countries6, data.as6), meta);
+    WriteIndexes(w, "INSERT INTO AsLookupIndex VALUES(?1, ?2)", "asn_index", AsIndex(data.as4), AsIndex(data.as6),
+                 meta);
     w.InsertAll("INSERT INTO meta VALUES(?1, ?2)", meta,
                 [&](sqlite3_stmt* stmt, const std::pair<const std::string, std::string>& entry) {
                     BindText(stmt, 1, entry.first);

@@ -268,35 +268,24 @@ TEST_F(Generator, AsRangesBesideTheCountries)
     const std::vector<Row> blob = Rows(out, "SELECT Family, 0, hex(Data), '' FROM AsLookupIndex WHERE Family = 4");
     ASSERT_EQ(blob.size(), 1u);
     const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(blob[0].country));
-    const std::optional<CountryAsIndex4> index =
-        CountryAsIndex4::Unpack(std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
+    const std::optional<AsIndex4> index =
+        AsIndex4::Unpack(std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
     ASSERT_TRUE(index);
-    struct Piece {
-        uint32_t begin;
-        std::string country;  // code, or the block's name
-        uint32_t as;
-        bool marked;
-        bool operator==(const Piece&) const = default;
-    };
-    std::vector<Piece> pieces;
+    // The index's ranges are AsV4's rows, each with its organisation.
+    std::vector<Row> ranges;
     for (size_t row = 0; row < index->Size(); ++row) {
-        if (index->Find(index->Begin(row)) == CountryAsIndex4::none)
+        if (index->Find(index->Begin(row)) == AsIndex4::none)
             continue;
-        const CountryAsAnswer answer = index->Answer(row);
-        pieces.push_back(
-            {index->Begin(row),
-             answer.country ? std::string(answer.country->special ? answer.country->name : answer.country->code) : "",
-             answer.as ? answer.as->number : 0, index->Marked(row)});
+        const AsAnswer answer = index->Answer(row);
+        ranges.push_back(
+            {index->Begin(row), index->End(row), std::to_string(answer.number), std::string(answer.organisation)});
     }
-    EXPECT_EQ(pieces,
-              (std::vector<Piece>{{100, "AA", 64500, true},
-                                  {150, "AA", 64502, false},
-                                  {161, "AA", 64500, false},
-                                  {200, "BB", 64500, true},
-                                  {256, "Block", 0, true},
-                                  {512, "BB", 64500, true},
-                                  {600, "BB", 0, false},
-                                  {900, "", 64500, true}}));
+    EXPECT_EQ(ranges,
+              (std::vector<Row>{{100, 149, "64500", "Example, \"Big\" Inc."},
+                                {150, 160, "64502", "Nested later"},
+                                {161, 255, "64500", "Example, \"Big\" Inc."},
+                                {512, 599, "64500", "Example, \"Big\" Inc."},
+                                {900, 999, "64500", "Example, \"Big\" Inc."}}));
 }
 
 TEST_F(Generator, BadAsDataFailsNamingIt)
