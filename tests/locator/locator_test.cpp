@@ -255,7 +255,7 @@ TEST(Locator, AFileWithTheRangeTableAlone)
 
     // With the AS tables beside it; an AS without a name in AsName has an empty organisation.
     const std::string withAs = dir.filePath(QStringLiteral("as.db")).toStdString();
-    test::MakeDatabase(withAs, (std::string(test::smallRanges) + test::asRanges).c_str());
+    test::MakeDatabase(withAs, {test::smallRanges, test::asRanges});
     Locator asLocator(withAs);
     // clang-format off
     const std::pair<const char*, const char*> owners[] = {

@@ -170,7 +170,7 @@ TEST_F(LocateCli, HelpShowsTheAttributionAndTheDataSets)
 // The AS fields come last, after the range; an address has them or not whatever its country.
 TEST_F(LocateCli, AsNumberAndOrganisation)
 {
-    test::MakeDatabase(fixture.toStdString(), (std::string(test::smallRanges) + test::asRanges).c_str());
+    test::MakeDatabase(fixture.toStdString(), {test::smallRanges, test::asRanges});
     struct Case {
         QStringList options;
         const char* expected;
@@ -233,7 +233,7 @@ TEST_F(LocateCli, AsNumberAndOrganisation)
 
 TEST_F(LocateCli, VersionListsTheDataSetsOfTheDatabase)
 {
-    test::MakeDatabase(fixture.toStdString(), (std::string(test::smallRanges) + test::asRanges).c_str());
+    test::MakeDatabase(fixture.toStdString(), {test::smallRanges, test::asRanges});
     const Result r = Locate({"--db", fixture, "--version"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
