@@ -6,6 +6,8 @@
                               role, name, description and the states a reader announces
   atspi_text.py table NAME    the showing table NAME as a screen reader reads it: its column
                               headers, then one line per row, cells separated by tabs
+  atspi_text.py clipped NAME  the cells and headings of the showing table NAME that reach past its
+                              right edge, one a line; exit 0 when there are none
   atspi_text.py centre NAME   x y, the middle of the showing object NAME on the screen (a
                               button), for a click where a person would click
   atspi_text.py choose ITEM    in the open menu, Down until the reader announces ITEM, then Enter
@@ -147,6 +149,25 @@ def table_lines(name):
     return lines
 
 
+def clipped_cells(name):
+    acc = find_showing(name, pyatspi.ROLE_TABLE)
+    if acc is None:
+        return None
+    table = acc.queryTable()
+    edge = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    right = edge.x + edge.width
+    cells = [table.getColumnHeader(c) for c in range(table.nColumns)]
+    cells += [table.getAccessibleAt(r, c) for r in range(table.nRows) for c in range(table.nColumns)]
+    out = []
+    for cell in cells:
+        if cell is None:
+            continue
+        e = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if e.x + e.width > right:
+            out.append('%r ends at %d, the table at %d' % (cell.name, e.x + e.width, right))
+    return out
+
+
 def pump(seconds, done=lambda: False):
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds
@@ -208,6 +229,12 @@ def main(argv):
             return 1
         print('\n'.join(lines))
         return 0
+    if argv[1] == 'clipped':
+        cells = clipped_cells(argv[2])
+        if cells is None:
+            return 2
+        print('\n'.join(cells))
+        return 1 if cells else 0
     if argv[1] == 'centre':
         acc = find_showing(argv[2])
         if acc is None:

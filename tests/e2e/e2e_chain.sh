@@ -256,6 +256,9 @@ lost 3 19 21
 lost 4 19 21
 ((${#problems[@]} == 0)) || fail "$(printf '%s\n' "${problems[@]}")"
 [ "$(table)" = "$shown" ] || fail "the paused table still changes: '$(table)'"
+# The window widens to show every column whole (the names and IPv6 addresses are long).
+clipped=$("$py" "$here/atspi_text.py" clipped "Hops on the route to far.chain.test") ||
+  fail "the watch table cuts off: $clipped"
 read -r wx wy ww wh < <(watch_shown)
 "$py" "$here/x11.py" shot "$wx" "$wy" "$ww" "$wh" "$out/chain_watch.png"
 

@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
@@ -33,6 +35,13 @@ QSize& SessionSize()
 {
     static QSize size(900, 360);
     return size;
+}
+
+// Until a person sizes a watch window, the windows widen to show every column whole.
+bool& PersonSized()
+{
+    static bool sized = false;
+    return sized;
 }
 
 QString& SessionFolder()
@@ -99,7 +108,8 @@ RouteWatchWindow::RouteWatchWindow(RouteWatchSettings settings, QWidget* parent)
     layout->addWidget(status_);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
-    resize(SessionSize());
+    asked_ = SessionSize();
+    resize(asked_);
 
     connect(pause_, &QPushButton::clicked, this, [this] { AtEventBoundary([this] { Pause(); }); });
     connect(resume_, &QPushButton::clicked, this, [this] { AtEventBoundary([this] { Resume(); }); });
@@ -232,6 +242,7 @@ void RouteWatchWindow::Refresh()
     // The header follows its sections' contents only on a new layout, not on changed figures.
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
+    FitToTable();
     emit Refreshed();
 }
 
@@ -283,8 +294,28 @@ void RouteWatchWindow::closeEvent(QCloseEvent* event)
     emit Closed();
 }
 
+void RouteWatchWindow::FitToTable()
+{
+    if (PersonSized())
+        return;
+    // With the last column stretched, the header is longer than the view only when a column
+    // does not fit.
+    const int missing = table_->horizontalHeader()->length() - table_->viewport()->width();
+    if (missing <= 0)
+        return;
+    int widest = width() + missing;
+    if (const QScreen* shown = screen())
+        widest = std::min(widest, shown->availableGeometry().width() - (frameGeometry().width() - width()));
+    if (widest <= width())
+        return;
+    asked_ = QSize(widest, height());
+    resize(asked_);
+}
+
 void RouteWatchWindow::resizeEvent(QResizeEvent* event)
 {
+    if (event->size() != asked_)
+        PersonSized() = true;
     SessionSize() = size();
     QWidget::resizeEvent(event);
 }

@@ -75,6 +75,7 @@ private:
     void SaveAsClick();
     void ShowState();
     void Refresh();
+    void FitToTable();
 
     RouteWatchSettings settings_;
     RouteWatchModel* model_;
@@ -89,6 +90,7 @@ private:
     QString problem_;  // what ended the last run, when it failed
     QStringList toolSaid_;  // the run's lines that are not events: the tool's own messages
     bool probing_ = false;  // wanted: a probe that is stopping may still run
+    QSize asked_;  // the size this window last gave itself; any other is a person's
 };
 
 }  // namespace quorvane
