@@ -39,6 +39,17 @@ std::vector<std::pair<std::string, std::string>> MetaEntries(sqlite3* db)
     return entries;
 }
 
+uint64_t IndexesStart(sqlite3* db)
+{
+    const auto pragma = [&](const char* sql) -> uint64_t {
+        const Statement stmt(db, sql);
+        return stmt && sqlite3_step(stmt.Get()) == SQLITE_ROW
+            ? static_cast<uint64_t>(sqlite3_column_int64(stmt.Get(), 0))
+            : 0;
+    };
+    return pragma("PRAGMA page_count") * pragma("PRAGMA page_size");
+}
+
 std::vector<CountryPosition> ReadCountryPositions(const std::string& databasePath)
 {
     const RangeDatabase db(databasePath);

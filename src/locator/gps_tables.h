@@ -1,7 +1,8 @@
 #pragma once
 // GPS.db's own tables beside the ranges: meta, the name-value pairs that describe the file and
-// check its packed indexes, and CountryPosition, where the route's markers stand.
+// place and check its packed indexes, and CountryPosition, where the route's markers stand.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,10 @@ std::string MetaValue(sqlite3* db, const std::string& name);
 
 // The entries named "SET.FIELD" ("country.version"), in the table's order; none without meta.
 std::vector<std::pair<std::string, std::string>> MetaEntries(sqlite3* db);
+
+// Where the packed indexes begin: right after the database's last page, where SQLite reads no
+// more. meta places each index by its offset from here.
+uint64_t IndexesStart(sqlite3* db);
 
 struct CountryPosition {
     std::string code;

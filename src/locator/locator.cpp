@@ -2,9 +2,11 @@
 
 #include "locator/gps_tables.h"
 #include "locator/locator_error.h"
+#include "locator/mapped_bytes.h"
 #include "locator/range_rows.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sqlite3.h>
 #include <type_traits>
 
@@ -67,6 +69,17 @@ void AsAt(const Index& index, size_t row, std::optional<AsOwner>& owner)
     owner->answerKey = answer.organisation.data();
 }
 
+// A meta value that is a whole number in decimal digits alone.
+std::optional<uint64_t> MetaNumber(sqlite3* db, const std::string& name)
+{
+    const std::string text = MetaValue(db, name);
+    uint64_t n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return n;
+}
+
 }  // namespace
 
 Locator::Locator(const std::string& databasePath, Source source) : db_(databasePath), source_(source)
@@ -99,45 +112,41 @@ sqlite3_stmt* Locator::Prepare(const char* sql, bool required)
 }
 
 template <typename Index>
-const Index* Locator::Load(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family)
+const Index* Locator::Load(Lookup<Index>& lookup, const char* metaPrefix, int family)
 {
     lookup.tried = true;
     if (source_ == Source::Tables)
         return nullptr;
     const std::string prefix = std::string(metaPrefix) + std::to_string(family) + "_";
-    const std::string rows = MetaValue(db_.Handle(), prefix + "rows");
-    const std::string checksum = MetaValue(db_.Handle(), prefix + "checksum");
-    if (rows.empty() || checksum.empty())
+    sqlite3* db = db_.Handle();
+    const std::string rows = MetaValue(db, prefix + "rows");
+    const std::string checksum = MetaValue(db, prefix + "checksum");
+    const std::optional<uint64_t> offset = MetaNumber(db, prefix + "offset");
+    const std::optional<uint64_t> bytes = MetaNumber(db, prefix + "bytes");
+    const uint64_t start = IndexesStart(db);
+    if (rows.empty() || checksum.empty() || !offset || !bytes || start == 0 || *offset > UINT64_MAX - start)
         return nullptr;
-    // Read from the mapped file straight into the index's arrays: no copy of the blob in between,
-    // which at this size costs more than the lookups of a large batch.
-    sqlite3_exec(db_.Handle(), "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
-    sqlite3_blob* blob = nullptr;
-    if (sqlite3_blob_open(db_.Handle(), "main", table, "Data", family, 0, &blob) != SQLITE_OK) {
-        sqlite3_blob_close(blob);
+    // Read where it lies in the file: a copy, and the memory cleared for it, cost more than the
+    // lookups of a large batch.
+    const std::shared_ptr<const MappedBytes> mapped =
+        MappedBytes::Map(db_.Path(), start + *offset, static_cast<size_t>(*bytes));
+    if (!mapped)
         return nullptr;
-    }
     uint64_t sum = 0;
-    lookup.index = Index::Unpack(
-        [&](void* to, size_t size, size_t offset) {
-            return size == 0
-                || sqlite3_blob_read(blob, to, static_cast<int>(size), static_cast<int>(offset)) == SQLITE_OK;
-        },
-        static_cast<size_t>(sqlite3_blob_bytes(blob)), sum);
-    sqlite3_blob_close(blob);
+    lookup.index = Index::View(mapped->Bytes(), mapped, sum);
     if (lookup.index && (ChecksumText(sum) != checksum || std::to_string(lookup.index->Size()) != rows))
         lookup.index.reset();
     return lookup.index ? &*lookup.index : nullptr;
 }
 
 template <typename Index4, typename Index6, typename Use>
-bool Locator::WithIndex(const IpAddress& address, Lookup<Index4>& four, Lookup<Index6>& six, const char* table,
-                        const char* metaPrefix, Use&& use)
+bool Locator::WithIndex(const IpAddress& address, Lookup<Index4>& four, Lookup<Index6>& six, const char* metaPrefix,
+                        Use&& use)
 {
     if (!address.v6) {
-        if (const Index4* index = Loaded(four, table, metaPrefix, 4))
+        if (const Index4* index = Loaded(four, metaPrefix, 4))
             return use(*index), true;
-    } else if (const Index6* index = Loaded(six, table, metaPrefix, 6)) {
+    } else if (const Index6* index = Loaded(six, metaPrefix, 6)) {
         return use(*index), true;
     }
     return false;
@@ -146,13 +155,13 @@ bool Locator::WithIndex(const IpAddress& address, Lookup<Index4>& four, Lookup<I
 template <typename Use>
 bool Locator::WithCountryIndex(const IpAddress& address, Use&& use)
 {
-    return WithIndex(address, country4_, country6_, "LookupIndex", "index", use);
+    return WithIndex(address, country4_, country6_, "index", use);
 }
 
 template <typename Use>
 bool Locator::WithAsIndex(const IpAddress& address, Use&& use)
 {
-    return WithIndex(address, as4Index_, as6Index_, "AsLookupIndex", "asn_index", use);
+    return WithIndex(address, as4Index_, as6Index_, "asn_index", use);
 }
 
 Location Locator::Find(const IpAddress& address)
@@ -193,10 +202,10 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
         bool has4 = false, has6 = false;
         for (size_t i = 0; i < n; ++i)
             (a[i].v6 ? has6 : has4) = true;
-        const RangeIndex4* country4 = has4 ? Loaded(country4_, "LookupIndex", "index", 4) : nullptr;
-        const RangeIndex6* country6 = has6 ? Loaded(country6_, "LookupIndex", "index", 6) : nullptr;
-        const AsIndex4* as4 = has4 && withAs ? Loaded(as4Index_, "AsLookupIndex", "asn_index", 4) : nullptr;
-        const AsIndex6* as6 = has6 && withAs ? Loaded(as6Index_, "AsLookupIndex", "asn_index", 6) : nullptr;
+        const RangeIndex4* country4 = has4 ? Loaded(country4_, "index", 4) : nullptr;
+        const RangeIndex6* country6 = has6 ? Loaded(country6_, "index", 6) : nullptr;
+        const AsIndex4* as4 = has4 && withAs ? Loaded(as4Index_, "asn_index", 4) : nullptr;
+        const AsIndex6* as6 = has6 && withAs ? Loaded(as6Index_, "asn_index", 6) : nullptr;
         // A step over the batch, in both indexes: their fetches overlap too.
         const auto each = [&](auto&& step) {
             for (size_t i = 0; i < n; ++i) {

@@ -1,8 +1,9 @@
 #pragma once
 // Many lookups against one open GPS.db, IPv4 and IPv6: the country (special-purpose blocks named)
-// and the AS of an address. Reads a family's packed index the first time that family is asked
-// for, when its row count and checksum agree with meta: the country index for Find, and the AS
-// index beside it for FindWithAs. Otherwise asks the tables, row by row, with the same answers.
+// and the AS of an address. Maps a family's packed index from the file the first time that family
+// is asked for, when it lies where meta places it and its row count and checksum agree with meta:
+// the country index for Find, and the AS index beside it for FindWithAs. Otherwise asks the
+// tables, row by row, with the same answers.
 
 #include "locator/ip_address.h"
 #include "locator/range_database.h"
@@ -81,19 +82,19 @@ private:
     // The index, or nullptr when the tables must answer. Asked once a lookup and a step of a
     // batch: what a first asking read is kept.
     template <typename Index>
-    const Index* Loaded(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family)
+    const Index* Loaded(Lookup<Index>& lookup, const char* metaPrefix, int family)
     {
         if (lookup.tried)
             return lookup.index ? &*lookup.index : nullptr;
-        return Load(lookup, table, metaPrefix, family);
+        return Load(lookup, metaPrefix, family);
     }
     template <typename Index>
-    const Index* Load(Lookup<Index>& lookup, const char* table, const char* metaPrefix, int family);
+    const Index* Load(Lookup<Index>& lookup, const char* metaPrefix, int family);
     // Call use with the packed index of address's family, if there is one; false when the
     // tables must answer.
     template <typename Index4, typename Index6, typename Use>
-    bool WithIndex(const IpAddress& address, Lookup<Index4>& four, Lookup<Index6>& six, const char* table,
-                   const char* metaPrefix, Use&& use);
+    bool WithIndex(const IpAddress& address, Lookup<Index4>& four, Lookup<Index6>& six, const char* metaPrefix,
+                   Use&& use);
     template <typename Use>
     bool WithCountryIndex(const IpAddress& address, Use&& use);
     template <typename Use>

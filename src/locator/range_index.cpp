@@ -1,6 +1,9 @@
 #include "locator/range_index.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -11,8 +14,9 @@ namespace {
 
 // Packed form (little-endian), each part padded to 8 bytes: the answer kind's magic, key size,
 // rows, bytes of answers; the begins; a reference per row (the offset of its answer, or all ones
-// for a gap); the packed answers.
+// for a gap); the packed answers; the first row of each bucket, and the row count after them.
 constexpr size_t headerSize = 16;
+constexpr size_t buckets = size_t{1} << 16;  // one per value of a key's high 16 bits
 
 size_t Padded(size_t size)
 {
@@ -108,20 +112,6 @@ void RangeAnswer::AppendPacked(std::string& out) const
     out += name;
 }
 
-bool RangeAnswer::ReadPacked(std::string_view& rest)
-{
-    if (rest.size() < 3 || static_cast<unsigned char>(rest[0]) > 1)
-        return false;
-    const size_t codeSize = static_cast<unsigned char>(rest[1]), nameSize = static_cast<unsigned char>(rest[2]);
-    if (rest.size() < 3 + codeSize + nameSize)
-        return false;
-    special = rest[0] == 1;
-    code = rest.substr(3, codeSize);
-    name = rest.substr(3 + codeSize, nameSize);
-    rest.remove_prefix(3 + codeSize + nameSize);
-    return true;
-}
-
 // The number, the organisation's length (16 bits), its bytes.
 void AsAnswer::AppendPacked(std::string& out) const
 {
@@ -137,171 +127,115 @@ void AsAnswer::AppendPacked(std::string& out) const
     out += organisation;
 }
 
-bool AsAnswer::ReadPacked(std::string_view& rest)
-{
-    if (rest.size() < 6)
-        return false;
-    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(rest[i])); };
-    const size_t size = byte(4) | byte(5) << 8;
-    if (rest.size() < 6 + size)
-        return false;
-    number = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
-    organisation = rest.substr(6, size);
-    rest.remove_prefix(6 + size);
-    return true;
-}
-
 template <typename Key, typename Value>
 void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
 {
+    if (!building_)
+        building_ = std::make_shared<Building>();
+    Building& b = *building_;
     std::string packed;
     answer.AppendPacked(packed);
-    auto it = refOf_.find(packed);
-    if (it == refOf_.end()) {
-        if (answers_.size() >= gap)
+    auto it = b.refOf.find(packed);
+    if (it == b.refOf.end()) {
+        if (b.answers.size() >= gap)
             throw std::length_error("too many answers for an index of this kind");
-        it = refOf_.emplace(packed, static_cast<Ref>(answers_.size())).first;
-        answers_.insert(answers_.end(), packed.begin(), packed.end());
+        it = b.refOf.emplace(packed, static_cast<Ref>(b.answers.size())).first;
+        b.answers += packed;
     }
     Key after{};
-    if (!lastEnd_ ? Key{} < begin : (Next(*lastEnd_, after) && after < begin)) {
-        begins_.push_back(after);
-        refs_.push_back(gap);
+    if (!b.lastEnd ? Key{} < begin : (Next(*b.lastEnd, after) && after < begin)) {
+        b.begins.push_back(after);
+        b.refs.push_back(gap);
     }
-    begins_.push_back(begin);
-    refs_.push_back(it->second);
-    lastEnd_ = end;
+    b.begins.push_back(begin);
+    b.refs.push_back(it->second);
+    b.lastEnd = end;
 }
 
 template <typename Key, typename Value>
 void RangeIndex<Key, Value>::Seal()
 {
+    const std::shared_ptr<Building> b = building_ ? std::move(building_) : std::make_shared<Building>();
     Key after{};
-    if (begins_.empty() || (lastEnd_ && Next(*lastEnd_, after))) {
-        begins_.push_back(after);
-        refs_.push_back(gap);
+    if (b->begins.empty() || (b->lastEnd && Next(*b->lastEnd, after))) {
+        b->begins.push_back(after);
+        b->refs.push_back(gap);
     }
-    lastEnd_.reset();
-    refOf_.clear();
     // The rows of each bucket counted, then summed: walking rows and buckets side by side
     // mispredicted a branch at the end of every bucket.
-    firstOf_.assign((size_t{1} << 16) + 1, 0);
-    for (const Key& begin : begins_)
-        ++firstOf_[RangeKeyHigh16(begin) + 1];
-    SumBuckets();
-}
+    std::vector<uint32_t> firstOf(buckets + 1, 0);
+    for (const Key& begin : b->begins)
+        ++firstOf[RangeKeyHigh16(begin) + 1];
+    for (size_t high = 1; high < firstOf.size(); ++high)
+        firstOf[high] += firstOf[high - 1];
 
-template <typename Key, typename Value>
-void RangeIndex<Key, Value>::SumBuckets()
-{
-    for (size_t high = 1; high < firstOf_.size(); ++high)
-        firstOf_[high] += firstOf_[high - 1];
-}
-
-template <typename Key, typename Value>
-std::string RangeIndex<Key, Value>::Pack() const
-{
     std::string out;
-    const uint32_t header[4] = {Value::magic, sizeof(Key), static_cast<uint32_t>(begins_.size()),
-                                static_cast<uint32_t>(answers_.size())};
+    const uint32_t header[4] = {Value::magic, sizeof(Key), static_cast<uint32_t>(b->begins.size()),
+                                static_cast<uint32_t>(b->answers.size())};
     Put(out, header, 4);
-    Put(out, begins_.data(), begins_.size());
-    Put(out, refs_.data(), refs_.size());
-    Put(out, answers_.data(), answers_.size());
-    return out;
+    Put(out, b->begins.data(), b->begins.size());
+    Put(out, b->refs.data(), b->refs.size());
+    Put(out, b->answers.data(), b->answers.size());
+    Put(out, firstOf.data(), firstOf.size());
+    *this = *Unpack(out);
 }
 
 template <typename Key, typename Value>
-std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(const ReadAt& read, size_t total,
-                                                                     uint64_t& checksum)
+std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::View(std::string_view bytes,
+                                                                   std::shared_ptr<const void> keep, uint64_t& checksum)
 {
-    PackedChecksum sum;
-    size_t at = 0;
-    // Straight into place: the index is the bulk of what a run reads.
-    const auto take = [&](void* to, size_t size) {
-        if (size > total - at)
-            return false;
-        // Summed piece by piece as it comes, while the piece is still in the cache.
-        constexpr size_t piece = size_t{1} << 16;
-        for (size_t done = 0; done < size; done += piece) {
-            char* into = static_cast<char*>(to) + done;
-            const size_t n = std::min(piece, size - done);
-            if (!read(into, n, at + done))
-                return false;
-            sum.Add({into, n});
-        }
-        at += size;
-        char padding[8];
-        const size_t pad = Padded(at) - at;
-        if (pad > total - at || !read(padding, pad, at))
-            return false;
-        sum.Add({padding, pad});
-        at += pad;
-        return true;
-    };
+    static_assert(alignof(Key) <= 8 && alignof(Ref) <= 8);
     uint32_t header[4];
-    if (total < headerSize || total % 8 != 0 || !take(header, headerSize) || header[0] != Value::magic
-        || header[1] != sizeof(Key))
+    if (bytes.size() < headerSize || bytes.size() % 8 != 0 || reinterpret_cast<uintptr_t>(bytes.data()) % 8 != 0)
         return std::nullopt;
+    std::memcpy(header, bytes.data(), headerSize);
     const size_t rows = header[2];
     const size_t answerBytes = header[3];
-    if (rows == 0 || rows > total / sizeof(Key) || answerBytes > total || answerBytes >= gap)
+    if (header[0] != Value::magic || header[1] != sizeof(Key) || rows == 0 || rows > bytes.size() / sizeof(Key)
+        || answerBytes > bytes.size() || answerBytes >= gap)
         return std::nullopt;
-    RangeIndex index;
-    index.begins_.resize(rows);
-    index.refs_.resize(rows);
-    index.answers_.resize(answerBytes);
-    if (!take(index.begins_.data(), rows * sizeof(Key)) || !take(index.refs_.data(), rows * sizeof(Ref))
-        || !take(index.answers_.data(), answerBytes) || at != total)
+    const size_t beginsAt = headerSize, refsAt = beginsAt + Padded(rows * sizeof(Key)),
+                 answersAt = refsAt + Padded(rows * sizeof(Ref)), firstOfAt = answersAt + Padded(answerBytes);
+    if (firstOfAt + Padded((buckets + 1) * sizeof(uint32_t)) != bytes.size())
         return std::nullopt;
+    PackedChecksum sum;
+    sum.Add(bytes);
     checksum = sum.Value();
 
-    // Whatever the checksum said, a lookup must stay inside the arrays: rows from the lowest
-    // address on, in order, each pointing at the start of a well-formed answer.
-    // A bit per byte of answers; vector<bool>'s proxies made this loop the slowest part of a load.
-    std::vector<uint64_t> starts(answerBytes / 64 + 1);
-    for (std::string_view rest(index.answers_.data(), answerBytes); !rest.empty();) {
-        const size_t start = answerBytes - rest.size();
-        starts[start / 64] |= uint64_t{1} << (start % 64);
-        if (!Value().ReadPacked(rest))
-            return std::nullopt;
-    }
-    if (Key{} < index.begins_[0])
-        return std::nullopt;
-    // One walk over the rows, without a branch per row (a bad row is rare, and the answers'
-    // starts come in no order): each row's answer and order checked, and its bucket counted, as
-    // Seal would in a walk of its own.
-    index.firstOf_.assign((size_t{1} << 16) + 1, 0);
-    // Inlined: called once a row, a call cost as much as the check.
-    const auto startsAnswer = [&](Ref ref) __attribute__((always_inline))
-    {
-        // Past the end (a gap's too), at answerBytes, where no answer starts.
-        const size_t bit = std::min<size_t>(ref, answerBytes);
-        return static_cast<bool>((ref == gap) | (starts[bit / 64] >> (bit % 64) & 1));
-    };
-    bool good = startsAnswer(index.refs_[0]);
-    ++index.firstOf_[RangeKeyHigh16(index.begins_[0]) + 1];
-    for (size_t i = 1; i < rows; ++i) {
-        const Key begin = index.begins_[i];
-        good &= startsAnswer(index.refs_[i]) & (index.begins_[i - 1] < begin);
-        ++index.firstOf_[RangeKeyHigh16(begin) + 1];
-    }
+    RangeIndex index;
+    index.rows_ = rows;
+    index.answerBytes_ = answerBytes;
+    index.begins_ = reinterpret_cast<const Key*>(bytes.data() + beginsAt);
+    index.refs_ = reinterpret_cast<const Ref*>(bytes.data() + refsAt);
+    index.answers_ = bytes.data() + answersAt;
+    index.firstOf_ = reinterpret_cast<const uint32_t*>(bytes.data() + firstOfAt);
+    // The checksum vouches for the rest; these keep every lookup inside the bytes, whatever the
+    // checksum said. A search stays within its bucket's rows, and the row before them: bucket 0
+    // holds the lowest address, and every bucket starts at or after the one before. An answer is
+    // read from its reference or the end of the answers, whichever comes first, and the bucket
+    // table after them is longer than any answer.
+    static_assert((buckets + 1) * sizeof(uint32_t) >= 6 + UINT16_MAX
+                  && (buckets + 1) * sizeof(uint32_t) >= 3 + 2 * 255);
+    const uint32_t* firstOf = index.firstOf_;
+    bool good = index.begins_[0] == Key{} && firstOf[0] == 0 && firstOf[buckets] == rows;
+    for (size_t high = 1; high <= buckets; ++high)
+        good &= (firstOf[high - 1] <= firstOf[high]) & (firstOf[high] >= 1);
     if (!good)
         return std::nullopt;
-    index.SumBuckets();
+    index.bytes_ = bytes;
+    index.keep_ = std::move(keep);
     return index;
 }
 
 template <typename Key, typename Value>
 std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::Unpack(std::string_view bytes)
 {
+    // Whole words: the bytes' own place may not suit the keys.
+    auto copy = std::make_shared<std::vector<uint64_t>>(bytes.size() / 8 + 1);
+    std::memcpy(copy->data(), bytes.data(), bytes.size());
     uint64_t checksum = 0;
-    return Unpack(
-        [&](void* to, size_t size, size_t offset) {
-            std::memcpy(to, bytes.data() + offset, size);
-            return true;
-        },
-        bytes.size(), checksum);
+    const std::string_view view(reinterpret_cast<const char*>(copy->data()), bytes.size());
+    return View(view, std::move(copy), checksum);
 }
 
 template class RangeIndex<uint32_t, RangeAnswer>;

@@ -1,16 +1,16 @@
 #pragma once
-// Every range of one address family in memory, ordered, each with its answer: the flattened
-// country ranges with the special-purpose ones, or the AS ranges. The generator packs it into
-// GPS.db beside the tables it mirrors; a bulk lookup reads it back in one piece instead of row by
-// row.
+// Every range of one address family, ordered, each with its answer: the flattened country ranges
+// with the special-purpose ones, or the AS ranges. The generator packs it into GPS.db after the
+// tables it mirrors; a lookup reads the packed bytes where they lie, mapped from the file, instead
+// of asking the tables row by row.
 
 #include "locator/ip_address.h"
-#include "locator/populated_allocator.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +24,7 @@ namespace quorvane {
 // what tells two answers apart, and Ref says how far into the packed answers a row can point.
 struct RangeAnswer {
     using Ref = uint16_t;  // a few hundred countries and blocks
-    static constexpr uint32_t magic = 0x33585651;  // "QVX3"
+    static constexpr uint32_t magic = 0x34585651;  // "QVX4"
     bool special = false;  // name is a special-purpose block's, code is empty
     std::string_view code;
     std::string_view name;
@@ -32,9 +32,7 @@ struct RangeAnswer {
 
     // Throws std::length_error for a code or name longer than 255 bytes.
     void AppendPacked(std::string& out) const;
-    // Takes one answer off the front of rest; false when rest does not start with one.
-    bool ReadPacked(std::string_view& rest);
-    // The answer at at, one that Add wrote or ReadPacked took: no bounds to check on a lookup.
+    // The answer at at, in an index's bytes: no bounds to check on a lookup.
     void ReadChecked(const char* at)
     {
         const auto size = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(at[i])); };
@@ -46,14 +44,13 @@ struct RangeAnswer {
 
 struct AsAnswer {
     using Ref = uint32_t;  // organisations take megabytes
-    static constexpr uint32_t magic = 0x31535651;  // "QVS1"
+    static constexpr uint32_t magic = 0x32535651;  // "QVS2"
     uint32_t number = 0;
     std::string_view organisation;
     friend bool operator==(const AsAnswer&, const AsAnswer&) = default;
 
     // Throws std::length_error for an organisation longer than 65535 bytes.
     void AppendPacked(std::string& out) const;
-    bool ReadPacked(std::string_view& rest);
     void ReadChecked(const char* at)
     {
         const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(at[i])); };
@@ -136,14 +133,14 @@ public:
             size_t n = end - first;
             if (n == 0)
                 return first - 1;
-            const Key* base = begins_.data() + first;
+            const Key* base = begins_ + first;
             for (; n > 1; n -= n / 2)
                 base = base[n / 2] <= key ? base + n / 2 : base;
             // base: the last begin at or below key, or the bucket's first when none is.
-            return static_cast<size_t>(base - begins_.data()) - (key < *base ? 1 : 0);
+            return static_cast<size_t>(base - begins_) - (key < *base ? 1 : 0);
         } else {
-            const auto after = std::upper_bound(begins_.begin() + first, begins_.begin() + end, key);
-            return static_cast<size_t>(after - begins_.begin()) - 1;
+            const Key* after = std::upper_bound(begins_ + first, begins_ + end, key);
+            return static_cast<size_t>(after - begins_) - 1;
         }
     }
     size_t Answered(size_t row) const { return refs_[row] == gap ? none : row; }
@@ -165,57 +162,65 @@ public:
     void FetchRow(size_t row) const
     {
         __builtin_prefetch(&refs_[row]);
-        if (row + 1 < begins_.size())
+        if (row + 1 < rows_)
             __builtin_prefetch(&begins_[row + 1]);  // where End reads
     }
     void FetchAnswer(size_t row) const
     {
         if (row == none)
             return;
-        const char* at = answers_.data() + refs_[row];
+        const char* at = answers_ + std::min<size_t>(refs_[row], answerBytes_);
         __builtin_prefetch(at);
         __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
     }
     // Rows, counting the gaps between ranges.
-    size_t Size() const { return begins_.size(); }
+    size_t Size() const { return rows_; }
     Key Begin(size_t row) const { return begins_[row]; }
-    Key End(size_t row) const
-    {
-        return row + 1 < begins_.size() ? RangeKeyBefore(begins_[row + 1]) : RangeKeyTop<Key>();
-    }
-    // Views into this index. Not for a gap's row. Unpack made sure every reference starts a
-    // well-formed answer.
+    Key End(size_t row) const { return row + 1 < rows_ ? RangeKeyBefore(begins_[row + 1]) : RangeKeyTop<Key>(); }
+    // Views into this index. Not for a gap's row.
     Value Answer(size_t row) const
     {
         Value answer;
-        answer.ReadChecked(answers_.data() + refs_[row]);
+        // Never past the answers, and the bytes after them are longer than any answer: a
+        // reference that the checksum let through but no generator wrote still reads inside.
+        answer.ReadChecked(answers_ + std::min<size_t>(refs_[row], answerBytes_));
         return answer;
     }
 
-    std::string Pack() const;
-    // Reads size bytes at offset into to; false when it cannot.
-    using ReadAt = std::function<bool(void* to, size_t size, size_t offset)>;
-    // The index from total bytes that read gives, and the checksum of those bytes. nullopt when
-    // they are not a well-formed index of this family and kind.
-    static std::optional<RangeIndex> Unpack(const ReadAt& read, size_t total, uint64_t& checksum);
+    // The bytes the index reads: what a generator stores.
+    std::string Pack() const { return std::string(bytes_); }
+    // The index that bytes hold, read where they lie, with no copy: keep owns them, and the
+    // index and its copies hold on to it. Sets checksum to the checksum of the bytes, which the
+    // caller compares with the one it expects: only that tells damaged rows or answers. nullopt
+    // when the bytes are not laid out as an index of this family and kind.
+    static std::optional<RangeIndex> View(std::string_view bytes, std::shared_ptr<const void> keep, uint64_t& checksum);
+    // The same from a copy of bytes, which need not outlive the call.
     static std::optional<RangeIndex> Unpack(std::string_view bytes);
 
 private:
     using Ref = typename Value::Ref;
-    // firstOf_ from the count of each bucket's rows.
-    void SumBuckets();
     static constexpr Ref gap = static_cast<Ref>(-1);  // the addresses between ranges
+    struct Building {
+        std::vector<Key> begins;
+        std::vector<Ref> refs;
+        std::string answers;
+        std::map<std::string, Ref, std::less<>> refOf;  // by packed bytes
+        std::optional<Key> lastEnd;
+    };
 
     // Row i holds begins_[i] up to the address before begins_[i + 1] (the last, up to the top);
-    // its answer is packed at answers_[refs_[i]].
-    std::vector<Key, PopulatedAllocator<Key>> begins_;
-    std::vector<Ref, PopulatedAllocator<Ref>> refs_;
-    std::vector<char, PopulatedAllocator<char>> answers_;
-    std::map<std::string, Ref, std::less<>> refOf_;  // while adding, by packed bytes
-    std::optional<Key> lastEnd_;  // while adding
-    // Row of the first range whose begin has these high 16 bits or more: a lookup searches one
-    // short stretch instead of the whole table.
-    std::vector<uint32_t, PopulatedAllocator<uint32_t>> firstOf_;
+    // its answer is packed at answers_[refs_[i]]. firstOf_[h] is the row of the first range
+    // whose begin has high 16 bits h or more: a lookup searches one short stretch instead of
+    // the whole table. All point into bytes_, which keep_ holds.
+    const Key* begins_ = nullptr;
+    const Ref* refs_ = nullptr;
+    const char* answers_ = nullptr;
+    const uint32_t* firstOf_ = nullptr;
+    size_t rows_ = 0;
+    size_t answerBytes_ = 0;
+    std::string_view bytes_;
+    std::shared_ptr<const void> keep_;
+    std::shared_ptr<Building> building_;  // between the first Add and Seal
 };
 
 using RangeIndex4 = RangeIndex<uint32_t>;

@@ -1,6 +1,7 @@
 #include "locator/locator.h"
 
 #include "locator/get_country_from_ip.h"
+#include "locator/gps_tables.h"
 #include "locator/locator_error.h"
 #include "tests/support/fixture_db.h"
 
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -203,38 +206,66 @@ TEST(Locator, CountriesAndSpecialPurposeBlocks)
     EXPECT_EQ(GetCountryFromIP("1.1.1.1", "Code", test::RealDatabase()).toString(), QStringLiteral("AU"));
 }
 
-// A packed index that does not agree with meta is not used; the tables answer, the same way.
+// A packed index that does not agree with meta, or is not where meta says, is not used; the
+// tables answer, the same way.
 TEST(Locator, FallsBackToTheTablesWhenTheIndexDisagrees)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const char* damage[] = {
-        "UPDATE meta SET Value = '0000000000000000' WHERE Name LIKE '%index%checksum'",
-        "UPDATE meta SET Value = Value + 1 WHERE Name LIKE '%index%rows'",
-        // a changed blob with its checksum recomputed by nobody
-        "UPDATE LookupIndex SET Data = CAST(substr(Data, 1, 20) || x'A5' || substr(Data, 22) AS BLOB);"
-        "UPDATE AsLookupIndex SET Data = CAST(substr(Data, 1, 20) || x'A5' || substr(Data, 22) AS BLOB)",
-        "DELETE FROM meta WHERE Name LIKE '%index%'",
-        "DROP TABLE LookupIndex; DROP TABLE AsLookupIndex",
+    const auto sql = [](const char* text) { return [text](const std::string& path) { Exec(path, text); }; };
+    // A byte of each index changed, with its checksum recomputed by nobody.
+    const auto changeAByte = [](const std::string& path) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const uint64_t start = IndexesStart(db);
+        std::vector<uint64_t> offsets;
+        for (const char* name : {"index4_offset", "index6_offset", "asn_index4_offset", "asn_index6_offset"})
+            offsets.push_back(start + std::stoull(MetaValue(db, name)));
+        sqlite3_close(db);
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        for (const uint64_t at : offsets) {
+            file.seekp(static_cast<std::streamoff>(at + 20));
+            file.put('\xA5');
+        }
+        ASSERT_TRUE(file.good());
     };
-    for (const char* sql : damage) {
+    const auto cutOff = [](const std::string& path) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const uint64_t start = IndexesStart(db);
+        sqlite3_close(db);
+        std::filesystem::resize_file(path, start);
+    };
+    const std::pair<const char*, std::function<void(const std::string&)>> damage[] = {
+        {"checksums", sql("UPDATE meta SET Value = '0000000000000000' WHERE Name LIKE '%index%checksum'")},
+        {"row counts", sql("UPDATE meta SET Value = Value + 1 WHERE Name LIKE '%index%rows'")},
+        {"a byte", changeAByte},
+        {"meta", sql("DELETE FROM meta WHERE Name LIKE '%index%'")},
+        {"places", sql("UPDATE meta SET Value = Value + 8 WHERE Name LIKE '%index%offset'")},
+        {"places past the end", sql("UPDATE meta SET Value = '99999999999' WHERE Name LIKE '%index%offset'")},
+        {"sizes", sql("UPDATE meta SET Value = 'x' WHERE Name LIKE '%index%bytes'")},
+        // the database grown over where they began: each is looked for after its new end
+        {"a grown database", sql("CREATE TABLE more(x); INSERT INTO more VALUES(zeroblob(100000))")},
+        {"the indexes cut off", cutOff},
+    };
+    for (const auto& [what, apply] : damage) {
         const std::string path = dir.filePath(QStringLiteral("copy.db")).toStdString();
         std::filesystem::copy_file(test::RealDatabase(), path, std::filesystem::copy_options::overwrite_existing);
-        Exec(path, sql);
+        apply(path);
         Locator locator(path);
         EXPECT_EQ(Ask(locator, *ParseAddress("1.1.1.1")), (Answer{Country, "AU", "Australia", "1.1.1.0", "1.1.1.255"}))
-            << sql;
-        EXPECT_EQ(Ask(locator, *ParseAddress("fe80::1")).name, "Link-Local Unicast") << sql;
+            << what;
+        EXPECT_EQ(Ask(locator, *ParseAddress("fe80::1")).name, "Link-Local Unicast") << what;
         EXPECT_EQ(AskBoth(locator, *ParseAddress("1.1.1.1")),
                   std::pair(Answer{Country, "AU", "Australia", "1.1.1.0", "1.1.1.255"},
                             std::string("AS13335 Cloudflare, Inc. 1.1.1.0 - 1.1.1.255")))
-            << sql;
+            << what;
         EXPECT_EQ(AskBoth(locator, *ParseAddress("2001:4860:4860::8888")).second,
                   "AS15169 Google LLC 2001:4860:480d:: - 2001:4860:ffff:ffff:ffff:ffff:ffff:ffff")
-            << sql;
+            << what;
         for (const bool v6 : {false, true}) {
-            EXPECT_FALSE(locator.Indexed(v6)) << sql;
-            EXPECT_FALSE(locator.IndexedWithAs(v6)) << sql;
+            EXPECT_FALSE(locator.Indexed(v6)) << what;
+            EXPECT_FALSE(locator.IndexedWithAs(v6)) << what;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "locator/range_index.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -53,6 +55,13 @@ TEST(RangeIndex, FindsTheHoldingRowAcrossBuckets)
     EXPECT_EQ(index.End(7), 0xFFFFFFFFu);
 }
 
+uint64_t ChecksumOf(std::string_view bytes)
+{
+    PackedChecksum sum;
+    sum.Add(bytes);
+    return sum.Value();
+}
+
 TEST(RangeIndex, PacksAndRefusesDamagedBytes)
 {
     const std::string packed = Small().Pack();
@@ -64,26 +73,48 @@ TEST(RangeIndex, PacksAndRefusesDamagedBytes)
     EXPECT_EQ(back->Answer(7).name, "Cee");
     EXPECT_FALSE(RangeIndex6::Unpack(packed)) << "another family's index";
 
-    std::string unordered = packed;
-    std::swap(unordered[16], unordered[20]);  // begins 0 and 10 swapped: rows no longer in order
-    std::string badAnswer = packed;
-    badAnswer[16 + 8 * 4] = 9;  // the first row's answer number past the end
-    for (const std::string& bad : {packed.substr(0, packed.size() - 1), packed + "x", std::string(), unordered,
-                                   badAnswer, std::string(packed).replace(0, 1, "X")})
-        EXPECT_FALSE(RangeIndex4::Unpack(bad));
-    const auto checksum = [](std::string_view bytes) {
-        PackedChecksum sum;
-        sum.Add(bytes);
-        return sum.Value();
+    // Laid out wrongly: refused whatever the checksum. The bucket table ends the bytes: the
+    // first row of each of the 65536 buckets, the row count, 4 bytes of padding.
+    const size_t buckets = packed.size() - 65537 * 4 - 4;
+    const auto bucket = [&](std::string bytes, size_t high, uint32_t row) {
+        std::memcpy(bytes.data() + buckets + high * 4, &row, 4);
+        return bytes;
     };
-    EXPECT_NE(checksum(packed), checksum(unordered));
+    std::string notLowest = packed;
+    notLowest[16] = 1;  // the first row no longer begins at address 0
+    for (const std::string& bad :
+         {packed.substr(0, packed.size() - 8), packed + std::string(8, '\0'), std::string(),
+          std::string(packed).replace(0, 1, "X"), notLowest, bucket(packed, 1, 0),  // bucket 0 would be empty
+          bucket(packed, 2, 9),  // past the rows
+          bucket(packed, 0x8000, 1)})  // before the bucket ahead of it
+        EXPECT_FALSE(RangeIndex4::Unpack(bad));
+
+    // Damage laid out rightly is what the checksum tells: rows out of order, an answer that
+    // no row's reference starts.
+    std::string unordered = packed;
+    std::swap(unordered[20], unordered[24]);  // begins 10 and 11 swapped
+    std::string badAnswer = packed;
+    badAnswer[16 + 8 * 4] = 9;  // the first row's answer: into the middle of another
+    for (const std::string& damaged : {unordered, badAnswer}) {
+        uint64_t sum = 0;
+        const std::optional<RangeIndex4> read = RangeIndex4::View(damaged, nullptr, sum);
+        ASSERT_TRUE(read);
+        EXPECT_NE(sum, ChecksumOf(packed));
+        // and its lookups stay inside the bytes (the sanitizers see to it)
+        for (const uint32_t key : {0u, 10u, 0x12345u, 0xFFFFFFFFu}) {
+            const size_t row = read->Find(key);
+            if (row != RangeIndex4::none) {
+                EXPECT_LE(read->Answer(row).name.size(), 255u);
+            }
+        }
+    }
     // Words that go to different sums still count in order.
-    EXPECT_NE(checksum("AAAAAAAABBBBBBBB"), checksum("BBBBBBBBAAAAAAAA"));
+    EXPECT_NE(ChecksumOf("AAAAAAAABBBBBBBB"), ChecksumOf("BBBBBBBBAAAAAAAA"));
     // Fed in pieces, the same as in one.
     PackedChecksum pieces;
     for (size_t at = 0; at < packed.size(); at += 3)
         pieces.Add(std::string_view(packed).substr(at, 3));
-    EXPECT_EQ(pieces.Value(), checksum(packed));
+    EXPECT_EQ(pieces.Value(), ChecksumOf(packed));
     EXPECT_EQ(ChecksumText(0x0123456789abcdefULL), "0123456789abcdef");
 
     RangeIndex6 six;
@@ -99,7 +130,7 @@ TEST(RangeIndex, PacksAndRefusesDamagedBytes)
 }
 
 // AS ranges: an AS on several ranges packs its organisation once, and a row pointing into the
-// middle of an answer is refused like any damage.
+// middle of an answer is damage the checksum tells.
 TEST(RangeIndex, AsRangesShareTheirAnswers)
 {
     AsIndex4 index;
@@ -120,12 +151,21 @@ TEST(RangeIndex, AsRangesShareTheirAnswers)
     EXPECT_EQ(back->Answer(4), example);
     EXPECT_EQ(back->Answer(2), (AsAnswer{4200000000u, ""}));
     EXPECT_EQ(back->End(4), 49u);
-    // Header, six begins, six references, then two answers (6 + 19 and 6 bytes, padded to 32).
-    EXPECT_EQ(packed.size(), 16u + 24 + 24 + 32);
+    // Header, six begins, six references, two answers (6 + 19 and 6 bytes, padded to 32), then
+    // the first row of each of the 65536 buckets and the row count.
+    EXPECT_EQ(packed.size(), 16u + 24 + 24 + 32 + 65537 * 4 + 4);
 
-    // Row 2's reference moved one byte into its answer: after the 16-byte header and the six
-    // begins, four bytes a row.
-    std::string inside = packed;
-    ++inside[16 + 24 + 2 * 4];
-    EXPECT_FALSE(AsIndex4::Unpack(inside));
+    // Row 2's reference moved into its answer, or past them all: the checksum tells, and the
+    // organisation read stays inside the bytes.
+    for (const uint32_t ref : {1u, 0xFFFFFFFEu}) {
+        std::string moved = packed;
+        std::memcpy(moved.data() + 16 + 24 + 2 * 4, &ref, 4);
+        uint64_t sum = 0;
+        const std::optional<AsIndex4> read = AsIndex4::View(moved, nullptr, sum);
+        ASSERT_TRUE(read);
+        EXPECT_NE(sum, ChecksumOf(packed));
+        const AsAnswer answer = read->Answer(2);
+        EXPECT_GE(answer.organisation.data(), moved.data());
+        EXPECT_LE(answer.organisation.data() + answer.organisation.size(), moved.data() + moved.size());
+    }
 }

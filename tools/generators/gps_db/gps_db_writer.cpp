@@ -1,13 +1,21 @@
 #include "gps_db_writer.h"
 
+#include "locator/gps_tables.h"
 #include "locator/range_index.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace quorvane {
 
 namespace {
+
+// Each index starts a page, so a reader can map it where it lies.
+constexpr size_t indexPage = 4096;
 
 class Writer {
 public:
@@ -17,6 +25,7 @@ public:
             Check(SQLITE_ERROR);
     }
     ~Writer() { sqlite3_close(db_); }
+    sqlite3* Handle() const { return db_; }
     void Exec(const char* sql) { Check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
     // Runs sql once for each item, after bind(stmt, item) bound its row.
     template <typename Items, typename Bind>
@@ -156,36 +165,35 @@ RangeIndex<Key, AsAnswer> AsIndex(const std::vector<AsRange<Key>>& ases)
     return index;
 }
 
-// Both families' packed indexes into table, their row counts and checksums into meta under
-// prefix4_ and prefix6_.
+// Both families' packed indexes onto indexes, each starting a page of its own; their places, row
+// counts and checksums into meta under prefix4_ and prefix6_.
 template <typename Index4, typename Index6>
-void WriteIndexes(Writer& w, const char* sql, const std::string& prefix, const Index4& four, const Index6& six,
-                  std::map<std::string, std::string>& meta)
+void AddIndexes(std::string& indexes, const std::string& prefix, const Index4& four, const Index6& six,
+                std::map<std::string, std::string>& meta)
 {
-    struct Packed {
-        int family;
-        std::string bytes;
-        size_t rows;
-    };
-    const Packed packed[] = {{4, four.Pack(), four.Size()}, {6, six.Pack(), six.Size()}};
-    w.InsertAll(sql, packed, [&](sqlite3_stmt* stmt, const Packed& p) {
-        sqlite3_bind_int(stmt, 1, p.family);
-        sqlite3_bind_blob(stmt, 2, p.bytes.data(), static_cast<int>(p.bytes.size()), SQLITE_STATIC);
-        const std::string key = prefix + std::to_string(p.family) + "_";
-        meta[key + "rows"] = std::to_string(p.rows);
+    const std::pair<int, std::string> packed[] = {{4, four.Pack()}, {6, six.Pack()}};
+    const size_t rows[] = {four.Size(), six.Size()};
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& [family, bytes] = packed[i];
+        indexes.resize((indexes.size() + indexPage - 1) / indexPage * indexPage, '\0');
+        const std::string key = prefix + std::to_string(family) + "_";
+        meta[key + "offset"] = std::to_string(indexes.size());
+        meta[key + "bytes"] = std::to_string(bytes.size());
+        meta[key + "rows"] = std::to_string(rows[i]);
         PackedChecksum sum;
-        sum.Add(p.bytes);
+        sum.Add(bytes);
         meta[key + "checksum"] = ChecksumText(sum.Value());
-    });
+        indexes += bytes;
+    }
 }
 
 }  // namespace
 
-void WriteGpsDatabase(const std::string& path, const GpsData& data)
+std::string WriteGpsDatabase(const std::string& path, const GpsData& data)
 {
     Writer w(path);
     // A scratch file: no journal, no syncs; it is renamed into place only when complete. The
-    // indexes go in with the tables they mirror, in the same transaction.
+    // indexes' places and checksums go in with the tables they mirror, in the same transaction.
     w.Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA page_size=4096;"
            "CREATE TABLE GPS(BeginRange INTEGER PRIMARY KEY, EndRange INTEGER NOT NULL,"
            " Country TEXT, Code TEXT);"
@@ -199,8 +207,6 @@ void WriteGpsDatabase(const std::string& path, const GpsData& data)
            "CREATE TABLE AsV6(BeginRange BLOB PRIMARY KEY, EndRange BLOB NOT NULL, Number INTEGER NOT NULL)"
            " WITHOUT ROWID;"
            "CREATE TABLE AsName(Number INTEGER PRIMARY KEY, Organisation TEXT NOT NULL);"
-           "CREATE TABLE LookupIndex(Family INTEGER PRIMARY KEY, Data BLOB NOT NULL);"
-           "CREATE TABLE AsLookupIndex(Family INTEGER PRIMARY KEY, Data BLOB NOT NULL);"
            "CREATE TABLE meta(Name TEXT, Value TEXT);"
            "BEGIN");
     WriteCountries(w, "INSERT INTO GPS VALUES(?1, ?2, ?3, ?4)", data.countries4, data);
@@ -221,16 +227,49 @@ void WriteGpsDatabase(const std::string& path, const GpsData& data)
     std::map<std::string, std::string> meta = data.meta;
     const std::vector<Answered<uint32_t>> countries4 = CountryAnswers(data.countries4, data.special.v4, data);
     const std::vector<Answered<Ipv6Number>> countries6 = CountryAnswers(data.countries6, data.special.v6, data);
-    WriteIndexes(w, "INSERT INTO LookupIndex VALUES(?1, ?2)", "index", CountryIndex(countries4),
-                 CountryIndex(countries6), meta);
-    WriteIndexes(w, "INSERT INTO AsLookupIndex VALUES(?1, ?2)", "asn_index", AsIndex(data.as4), AsIndex(data.as6),
-                 meta);
+    std::string indexes;
+    AddIndexes(indexes, "index", CountryIndex(countries4), CountryIndex(countries6), meta);
+    AddIndexes(indexes, "asn_index", AsIndex(data.as4), AsIndex(data.as6), meta);
     w.InsertAll("INSERT INTO meta VALUES(?1, ?2)", meta,
                 [&](sqlite3_stmt* stmt, const std::pair<const std::string, std::string>& entry) {
                     BindText(stmt, 1, entry.first);
                     BindText(stmt, 2, entry.second);
                 });
     w.Exec("COMMIT");
+    return indexes;
+}
+
+void AppendIndexes(const std::string& path, const std::string& indexes)
+{
+    uint64_t start = 0;
+    {
+        Writer w(path);
+        start = IndexesStart(w.Handle());
+    }
+    const auto fail = [&](const char* what) {
+        throw std::runtime_error(path + ": cannot " + what + " the indexes: " + std::strerror(errno));
+    };
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        fail("open the file for");
+    // Cut first: whatever followed the last page before is no part of these.
+    bool good = start > 0 && ::ftruncate(fd, static_cast<off_t>(start)) == 0;
+    for (size_t done = 0; good && done < indexes.size();) {
+        const ssize_t put =
+            ::pwrite(fd, indexes.data() + done, indexes.size() - done, static_cast<off_t>(start + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        good = put > 0;
+        done += good ? static_cast<size_t>(put) : 0;
+    }
+    if (!good) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        fail("write");
+    }
+    if (::close(fd) != 0)
+        fail("write");
 }
 
 }  // namespace quorvane

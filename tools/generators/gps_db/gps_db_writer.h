@@ -1,6 +1,7 @@
 #pragma once
-// Writes GPS.db: the flattened country and AS ranges per family, the special-purpose blocks, a
-// packed index of each family and kind, and meta.
+// Writes GPS.db: the flattened country and AS ranges per family, the special-purpose blocks and
+// meta, in SQLite's tables; then, after the database's last page, a packed index of each family
+// and kind, which meta places and checks.
 
 #include "source_ranges.h"
 #include "special_ranges.h"
@@ -22,7 +23,14 @@ struct GpsData {
     std::map<std::string, std::string> meta;
 };
 
-// Throws std::runtime_error when SQLite fails or one AS number comes with two organisations.
-void WriteGpsDatabase(const std::string& path, const GpsData& data);
+// The tables and meta. Returns the packed indexes, for AppendIndexes once nothing else writes to
+// the database. Throws std::runtime_error when SQLite fails or one AS number comes with two
+// organisations.
+std::string WriteGpsDatabase(const std::string& path, const GpsData& data);
+
+// Puts indexes right after the last page of the database at path, where meta places them. A
+// write to the database after this may move its end and leave them unused, never misread.
+// Throws std::runtime_error when the file cannot be read or written.
+void AppendIndexes(const std::string& path, const std::string& indexes);
 
 }  // namespace quorvane

@@ -90,9 +90,10 @@ int Run(const Options& o)
 
     const std::string scratch = o.out + ".tmp";
     std::filesystem::remove(scratch);
-    WriteGpsDatabase(scratch, data);
+    const std::string indexes = WriteGpsDatabase(scratch, data);
     if (!o.countries.empty())
         std::printf("%s\n", DescribeCountryPoints(AddCountryPositions(scratch, o.countries, o.names)).c_str());
+    AppendIndexes(scratch, indexes);
     std::filesystem::rename(scratch, o.out);
     std::printf("%s: %zu IPv4 and %zu IPv6 country ranges from %zu and %zu source rows, %zu IPv4 and %zu IPv6"
                 " AS ranges from %zu and %zu, %zu special-purpose blocks\n",

@@ -1,3 +1,4 @@
+#include "locator/gps_tables.h"
 #include "locator/range_index.h"
 #include "tests/support/fixture_db.h"
 
@@ -5,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <fstream>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -39,6 +41,26 @@ std::vector<Row> Rows(const std::string& path, const char* sql = "SELECT * FROM 
     sqlite3_finalize(s);
     sqlite3_close(db);
     return rows;
+}
+
+std::string Meta(const std::string& path, const std::string& name)
+{
+    const std::vector<Row> rows = Rows(path, ("SELECT 0, 0, Value, '' FROM meta WHERE Name = '" + name + "'").c_str());
+    return rows.size() == 1 ? rows[0].country : std::string();
+}
+
+// The packed index that meta places under prefix ("index4_"), read from the file.
+std::string IndexBytes(const std::string& path, const std::string& prefix)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const uint64_t start = IndexesStart(db);
+    sqlite3_close(db);
+    std::ifstream file(path, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(start + std::stoull(Meta(path, prefix + "offset"))));
+    std::string bytes(std::stoull(Meta(path, prefix + "bytes")), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file ? bytes : std::string();
 }
 
 class Generator : public ::testing::Test {
@@ -175,23 +197,20 @@ TEST_F(Generator, SpecialPurposeBlocksAndIpv6)
     EXPECT_EQ(Rows(out, "SELECT pk, 0, type, name FROM pragma_table_info('GPS6') WHERE pk = 1"),
               (std::vector<Row>{{1, 0, "BLOB", "BeginRange"}}));
 
-    // Each family's packed index: every row of both tables, its row count and checksum in meta.
-    const std::vector<Row> index =
-        Rows(out, "SELECT Family, length(Data), hex(Data), '' FROM LookupIndex ORDER BY Family");
-    ASSERT_EQ(index.size(), 2u);
-    for (const Row& family : index) {
-        const std::string prefix = "index" + std::to_string(family.begin) + "_";
-        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(family.country));
-        const std::vector<Row> meta = Rows(out,
-                                           ("SELECT 0, 0, Value, '' FROM meta WHERE Name IN ('" + prefix
-                                            + "checksum', '" + prefix + "rows') ORDER BY Name")
-                                               .c_str());
-        ASSERT_EQ(meta.size(), 2u);
+    // Each family's packed index after the database's last page, each on a page of its own:
+    // every row of both tables, its row count and checksum in meta. SQLite sees a sound file.
+    EXPECT_EQ(Rows(out, "SELECT 0, 0, integrity_check, '' FROM pragma_integrity_check"),
+              (std::vector<Row>{{0, 0, "ok", ""}}));
+    for (const int family : {4, 6}) {
+        const std::string prefix = "index" + std::to_string(family) + "_";
+        const std::string bytes = IndexBytes(out, prefix);
+        EXPECT_EQ(std::stoull(Meta(out, prefix + "offset")) % 4096, 0u);
         PackedChecksum sum;
-        sum.Add(std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
-        EXPECT_EQ(meta[0].country, ChecksumText(sum.Value()));
+        sum.Add(bytes);
+        EXPECT_EQ(Meta(out, prefix + "checksum"), ChecksumText(sum.Value()));
         // With the gaps between ranges as rows of their own.
-        EXPECT_EQ(meta[1].country, family.begin == 4 ? "9" : "8");
+        EXPECT_EQ(Meta(out, prefix + "rows"), family == 4 ? "9" : "8");
+        EXPECT_TRUE(family == 4 ? RangeIndex4::Unpack(bytes).has_value() : RangeIndex6::Unpack(bytes).has_value());
     }
 }
 
@@ -265,11 +284,7 @@ TEST_F(Generator, AsRangesBesideTheCountries)
                                 {0, 0, "asn.source_rows6", "0"},
                                 {0, 0, "asn.version", "7"}}));
 
-    const std::vector<Row> blob = Rows(out, "SELECT Family, 0, hex(Data), '' FROM AsLookupIndex WHERE Family = 4");
-    ASSERT_EQ(blob.size(), 1u);
-    const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(blob[0].country));
-    const std::optional<AsIndex4> index =
-        AsIndex4::Unpack(std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
+    const std::optional<AsIndex4> index = AsIndex4::Unpack(IndexBytes(out, "asn_index4_"));
     ASSERT_TRUE(index);
     // The index's ranges are AsV4's rows, each with its organisation.
     std::vector<Row> ranges;
