@@ -128,7 +128,7 @@ void AsAnswer::AppendPacked(std::string& out) const
 }
 
 template <typename Key, typename Value>
-void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
+typename RangeIndex<Key, Value>::Ref RangeIndex<Key, Value>::RefOf(const Value& answer)
 {
     if (!building_)
         building_ = std::make_shared<Building>();
@@ -142,13 +142,21 @@ void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
         it = b.refOf.emplace(packed, static_cast<Ref>(b.answers.size())).first;
         b.answers += packed;
     }
+    return it->second;
+}
+
+template <typename Key, typename Value>
+void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
+{
+    const Ref ref = RefOf(answer);
+    Building& b = *building_;
     Key after{};
     if (!b.lastEnd ? Key{} < begin : (Next(*b.lastEnd, after) && after < begin)) {
         b.begins.push_back(after);
         b.refs.push_back(gap);
     }
     b.begins.push_back(begin);
-    b.refs.push_back(it->second);
+    b.refs.push_back(ref);
     b.lastEnd = end;
 }
 

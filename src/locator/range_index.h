@@ -113,6 +113,9 @@ public:
     // Rows must come ordered by begin, disjoint, with begin <= end. Throws std::length_error for
     // an answer too long to pack, or answers too many for a row to point to.
     void Add(Key begin, Key end, const Value& answer);
+    // Packs answer now if it is not packed yet, as Add would: answers placed before the rows come
+    // first, in the order placed, and those a lookup meets most can share a few cache lines.
+    void Place(const Value& answer) { RefOf(answer); }
     // After the last Add, before the first Find.
     void Seal();
 
@@ -200,6 +203,7 @@ public:
 private:
     using Ref = typename Value::Ref;
     static constexpr Ref gap = static_cast<Ref>(-1);  // the addresses between ranges
+    Ref RefOf(const Value& answer);
     struct Building {
         std::vector<Key> begins;
         std::vector<Ref> refs;

@@ -3,9 +3,11 @@
 #include "locator/gps_tables.h"
 #include "locator/range_index.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -155,10 +157,38 @@ RangeIndex<Key> CountryIndex(const std::vector<Answered<Key>>& countries)
     return index;
 }
 
+long double Addresses(uint32_t begin, uint32_t end)
+{
+    return static_cast<long double>(end - begin) + 1;
+}
+long double Addresses(const Ipv6Number& begin, const Ipv6Number& end)
+{
+    constexpr long double word = 18446744073709551616.0L;  // 2^64
+    return (static_cast<long double>(end.hi) - static_cast<long double>(begin.hi)) * word
+        + (static_cast<long double>(end.lo) - static_cast<long double>(begin.lo)) + 1;
+}
+
+// Each AS's answer placed before the rows, those holding the most addresses first: a run of
+// lookups mostly meets them, and packed side by side their answers share a few cache lines
+// instead of taking one each (spread over the answers, they cost a miss a lookup).
 template <typename Key>
 RangeIndex<Key, AsAnswer> AsIndex(const std::vector<AsRange<Key>>& ases)
 {
     RangeIndex<Key, AsAnswer> index;
+    std::map<uint32_t, std::pair<long double, const std::string*>> held;  // by number
+    for (const AsRange<Key>& r : ases) {
+        auto& [addresses, organisation] = held[r.code.number];
+        addresses += Addresses(r.begin, r.end);
+        organisation = &r.code.organisation;
+    }
+    std::vector<std::pair<long double, uint32_t>> order;
+    for (const auto& [number, h] : held)
+        order.emplace_back(h.first, number);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    for (const auto& [addresses, number] : order)
+        index.Place({number, *held[number].second});
     for (const AsRange<Key>& r : ases)
         index.Add(r.begin, r.end, {r.code.number, r.code.organisation});
     index.Seal();
