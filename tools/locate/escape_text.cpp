@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace quorvane {
 
@@ -54,55 +55,49 @@ struct PlainBytes {
 };
 constexpr PlainBytes plainBytes;
 
-// How many bytes at the front of s pass as they are. Eight at a time while a word has no byte
-// to escape, the last eight overlapping the word before: an organisation's name is mostly a few
-// such words, and byte by byte its escaping cost more than the AS's lookup.
+typedef signed char Bytes8 __attribute__((vector_size(8)));
+typedef signed char Bytes16 __attribute__((vector_size(16)));
+
+// Whether the N bytes at at pass as they are, checked side by side.
+template <size_t N>
+bool PlainChunk(const char* at, bool json)
+{
+    using Bytes = std::conditional_t<N == 8, Bytes8, Bytes16>;
+    static_assert(sizeof(Bytes) == N);
+    Bytes v;
+    std::memcpy(&v, at, N);
+    // Signed: the bytes from 0x80 up are below 0x20 too.
+    Bytes bad = (v < 0x20) | (v == 0x7F) | (v == '\\');
+    if (json)
+        bad |= v == '"';
+    uint64_t words[N / 8];
+    std::memcpy(words, &bad, N);
+    uint64_t any = 0;
+    for (const uint64_t w : words)
+        any |= w;
+    return any == 0;
+}
+
+// How many bytes at the front of s pass as they are. Sixteen at a time while a chunk has no byte
+// to escape, the last chunk overlapping the one before (eight, for a text shorter than sixteen):
+// a name or an organisation is mostly a chunk or two of such bytes, and byte by byte its escaping
+// cost more than the AS's lookup.
 size_t PlainRun(std::string_view s, bool json)
 {
-    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    // Set when a byte of w is below c (for c up to 0x80), or equal to it.
-    const auto below = [](uint64_t w, uint64_t c) { return (w - ones * c) & ~w & highs; };
-    const auto equal = [&](uint64_t w, uint64_t c) { return below(w ^ (ones * c), 1); };
-    const auto plainWord = [&](const char* at) {
-        uint64_t w;
-        std::memcpy(&w, at, 8);
-        return ((w & highs) | below(w, 0x20) | equal(w, 0x7F) | equal(w, '\\') | (json ? equal(w, '"') : 0)) == 0;
-    };
     size_t i = 0;
-    if (s.size() >= 8) {
-        while (i + 8 <= s.size() && plainWord(s.data() + i))
-            i += 8;
-        if (i + 8 > s.size() && plainWord(s.data() + s.size() - 8))
+    while (i + 16 <= s.size() && PlainChunk<16>(s.data() + i, json))
+        i += 16;
+    if (i + 16 > s.size()) {  // no chunk had a byte to escape: the tail is left
+        const bool tailPlain = s.size() >= 16
+            ? PlainChunk<16>(s.data() + s.size() - 16, json)
+            : s.size() >= 8 && PlainChunk<8>(s.data(), json) && PlainChunk<8>(s.data() + s.size() - 8, json);
+        if (tailPlain)
             return s.size();
     }
     const bool* plain = json ? plainBytes.json : plainBytes.tsv;
     while (i < s.size() && plain[static_cast<unsigned char>(s[i])])
         ++i;
     return i;
-}
-
-// Whether all of s, 16 bytes or more, passes as it is: sixteen bytes at a time, the last sixteen
-// overlapping. An organisation is mostly two such pieces, and word by word its check cost more
-// than the AS's lookup.
-bool PlainLong(std::string_view s, bool json)
-{
-    using Bytes = signed char __attribute__((vector_size(16)));
-    const auto plain16 = [json](const char* at) {
-        Bytes v;
-        std::memcpy(&v, at, 16);
-        // Signed: the bytes from 0x80 up are below 0x20 too.
-        Bytes bad = (v < 0x20) | (v == 0x7F) | (v == '\\');
-        if (json)
-            bad |= v == '"';
-        uint64_t halves[2];
-        std::memcpy(halves, &bad, 16);
-        return (halves[0] | halves[1]) == 0;
-    };
-    size_t i = 0;
-    for (; i + 16 < s.size(); i += 16)
-        if (!plain16(s.data() + i))
-            return false;
-    return plain16(s.data() + s.size() - 16);
 }
 
 void AppendU(std::string& out, uint32_t cp)
@@ -116,10 +111,6 @@ void AppendU(std::string& out, uint32_t cp)
 
 void AppendEscaped(std::string& out, std::string_view bytes, bool json)
 {
-    if (bytes.size() >= 16 && PlainLong(bytes, json)) {
-        out.append(bytes);
-        return;
-    }
     for (size_t i = 0; i < bytes.size();) {
         // A run of bytes that pass as they are, written in one go: names are mostly nothing else.
         const size_t start = i;
