@@ -189,6 +189,15 @@ Locator::Both Locator::FindWithAs(const IpAddress& address)
 void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
                        const std::function<void(size_t, const Both&)>& use)
 {
+    // The indexes of the families asked for, found once: per address and step, the asking cost
+    // more than the step. nullptr where the tables answer.
+    bool has4 = false, has6 = false;
+    for (size_t i = 0; i < count; ++i)
+        (addresses[i].v6 ? has6 : has4) = true;
+    const RangeIndex4* country4 = has4 ? Loaded(country4_, "index", 4) : nullptr;
+    const RangeIndex6* country6 = has6 ? Loaded(country6_, "index", 6) : nullptr;
+    const AsIndex4* as4 = has4 && withAs ? Loaded(as4Index_, "asn_index", 4) : nullptr;
+    const AsIndex6* as6 = has6 && withAs ? Loaded(as6Index_, "asn_index", 6) : nullptr;
     // Small enough that what a step fetched is still in the cache when the next step reads it.
     constexpr size_t batch = 32;
     size_t rows[batch], asRows[batch];
@@ -197,15 +206,6 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
     for (size_t start = 0; start < count; start += batch) {
         const IpAddress* a = addresses + start;
         const size_t n = std::min(batch, count - start);
-        // The indexes of the families in the batch, asked for once: per address and step, the
-        // asking cost more than the step. nullptr where the tables answer.
-        bool has4 = false, has6 = false;
-        for (size_t i = 0; i < n; ++i)
-            (a[i].v6 ? has6 : has4) = true;
-        const RangeIndex4* country4 = has4 ? Loaded(country4_, "index", 4) : nullptr;
-        const RangeIndex6* country6 = has6 ? Loaded(country6_, "index", 6) : nullptr;
-        const AsIndex4* as4 = has4 && withAs ? Loaded(as4Index_, "asn_index", 4) : nullptr;
-        const AsIndex6* as6 = has6 && withAs ? Loaded(as6Index_, "asn_index", 6) : nullptr;
         // A step over the batch, in both indexes: their fetches overlap too.
         const auto each = [&](auto&& step) {
             for (size_t i = 0; i < n; ++i) {

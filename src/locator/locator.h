@@ -79,8 +79,8 @@ private:
         sqlite3_stmt* table = nullptr;  // the countries'
         sqlite3_stmt* special = nullptr;  // the special-purpose blocks'
     };
-    // The index, or nullptr when the tables must answer. Asked once a lookup and a step of a
-    // batch: what a first asking read is kept.
+    // The index, or nullptr when the tables must answer. Asked once a lookup and once a batch
+    // call: what a first asking read is kept.
     template <typename Index>
     const Index* Loaded(Lookup<Index>& lookup, const char* metaPrefix, int family)
     {
