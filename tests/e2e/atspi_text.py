@@ -133,11 +133,16 @@ def find_showing(name, role=None):
     return None
 
 
-def table_lines(name):
+def showing_table(name):
+    """The showing table NAME and its table interface; (None, None) when there is none."""
     acc = find_showing(name, pyatspi.ROLE_TABLE)
-    if acc is None:
+    return (acc, acc.queryTable()) if acc is not None else (None, None)
+
+
+def table_lines(name):
+    _, table = showing_table(name)
+    if table is None:
         return None
-    table = acc.queryTable()
 
     def header(column):
         cell = table.getColumnHeader(column)
@@ -150,10 +155,9 @@ def table_lines(name):
 
 
 def clipped_cells(name):
-    acc = find_showing(name, pyatspi.ROLE_TABLE)
-    if acc is None:
+    acc, table = showing_table(name)
+    if table is None:
         return None
-    table = acc.queryTable()
     edge = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     right = edge.x + edge.width
     cells = [table.getColumnHeader(c) for c in range(table.nColumns)]
