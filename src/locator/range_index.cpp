@@ -1,9 +1,6 @@
 #include "locator/range_index.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -169,8 +166,7 @@ void RangeIndex<Key, Value>::Seal()
         b->begins.push_back(after);
         b->refs.push_back(gap);
     }
-    // The rows of each bucket counted, then summed: walking rows and buckets side by side
-    // mispredicted a branch at the end of every bucket.
+    // The rows of each bucket counted, then summed into each bucket's first row.
     std::vector<uint32_t> firstOf(buckets + 1, 0);
     for (const Key& begin : b->begins)
         ++firstOf[RangeKeyHigh16(begin) + 1];
