@@ -44,10 +44,14 @@ void CountryAt(const Index& index, size_t row, Location& at)
         at = {};
         return;
     }
-    const RangeAnswer answer = index.Answer(row);
+    // Read into at's own views.
+    struct {
+        bool special;
+        std::string_view& code;
+        std::string_view& name;
+    } answer{false, at.code, at.name};
+    index.AnswerTo(row, answer);
     at.kind = answer.special ? Location::Kind::Special : Location::Kind::Country;
-    at.code = answer.code;
-    at.name = answer.name;
     at.first = AddressOf(index.Begin(row));
     at.last = AddressOf(index.End(row));
 }
@@ -59,14 +63,11 @@ void AsAt(const Index& index, size_t row, std::optional<AsOwner>& owner)
         owner.reset();
         return;
     }
-    const AsAnswer answer = index.Answer(row);
     if (!owner)
         owner.emplace();
-    owner->number = answer.number;
-    owner->organisation = answer.organisation;
+    index.AnswerTo(row, *owner);
     owner->first = AddressOf(index.Begin(row));
     owner->last = AddressOf(index.End(row));
-    owner->answerKey = answer.organisation.data();
 }
 
 // A meta value that is a whole number in decimal digits alone.

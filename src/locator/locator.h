@@ -34,10 +34,9 @@ struct AsOwner {
     std::string_view organisation;
     IpAddress first;  // the AS range that holds the address
     IpAddress last;
-    // For a caller that keeps what it made of an answer: the same for the same number and
-    // organisation from a packed index, for the locator's life, and never for another; nullptr
-    // for an answer from the tables.
-    const void* answerKey = nullptr;
+    // From a packed index: the digits and the organisation, each after a tab, when the
+    // organisation needs no escaping (printable ASCII, no backslash or quote); else empty.
+    std::string_view tabbed;
 };
 
 class Locator {

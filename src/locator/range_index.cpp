@@ -1,6 +1,7 @@
 #include "locator/range_index.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -109,18 +110,28 @@ void RangeAnswer::AppendPacked(std::string& out) const
     out += name;
 }
 
-// The number, the organisation's length (16 bits), its bytes.
+// The number, the organisation's length (16 bits), the number of digits, 1 when the
+// organisation needs no escaping, then a tab, the digits, a tab and the organisation.
 void AsAnswer::AppendPacked(std::string& out) const
 {
     if (organisation.size() > UINT16_MAX)
         throw std::length_error("an organisation longer than 65535 bytes");
-    const unsigned char head[6] = {static_cast<unsigned char>(number),
+    char digits[10];
+    const size_t count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+    const bool plain = std::all_of(organisation.begin(), organisation.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '"'; });
+    const unsigned char head[8] = {static_cast<unsigned char>(number),
                                    static_cast<unsigned char>(number >> 8),
                                    static_cast<unsigned char>(number >> 16),
                                    static_cast<unsigned char>(number >> 24),
                                    static_cast<unsigned char>(organisation.size()),
-                                   static_cast<unsigned char>(organisation.size() >> 8)};
+                                   static_cast<unsigned char>(organisation.size() >> 8),
+                                   static_cast<unsigned char>(count),
+                                   static_cast<unsigned char>(plain ? 1 : 0)};
     out.append(reinterpret_cast<const char*>(head), sizeof head);
+    out += '\t';
+    out.append(digits, count);
+    out += '\t';
     out += organisation;
 }
 
@@ -218,8 +229,7 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::View(std::string_v
     // holds the lowest address, and every bucket starts at or after the one before. An answer is
     // read from its reference or the end of the answers, whichever comes first, and the bucket
     // table after them is longer than any answer.
-    static_assert((buckets + 1) * sizeof(uint32_t) >= 6 + UINT16_MAX
-                  && (buckets + 1) * sizeof(uint32_t) >= 3 + 2 * 255);
+    static_assert((buckets + 1) * sizeof(uint32_t) >= Value::longest);
     const uint32_t* firstOf = index.firstOf_;
     bool good = index.begins_[0] == Key{} && firstOf[0] == 0 && firstOf[buckets] == rows;
     for (size_t high = 1; high <= buckets; ++high)

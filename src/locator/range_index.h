@@ -32,31 +32,48 @@ struct RangeAnswer {
 
     // Throws std::length_error for a code or name longer than 255 bytes.
     void AppendPacked(std::string& out) const;
-    // The answer at at, in an index's bytes: no bounds to check on a lookup.
-    void ReadChecked(const char* at)
+    // The answer at at, in an index's bytes: no bounds to check on a lookup. Into any answer with
+    // the same views, written there directly: filled in a copy and copied over, each view
+    // waited for its two halves to reach memory and come back as one.
+    template <typename To>
+    static void ReadChecked(const char* at, To& to)
     {
         const auto size = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(at[i])); };
-        special = at[0] == 1;
-        code = {at + 3, size(1)};
-        name = {at + 3 + size(1), size(2)};
+        to.special = at[0] == 1;
+        to.code = {at + 3, size(1)};
+        to.name = {at + 3 + size(1), size(2)};
     }
+    // The most bytes an answer's views reach past its start, whatever its bytes say.
+    static constexpr size_t longest = 3 + 2 * UINT8_MAX;
 };
 
 struct AsAnswer {
     using Ref = uint32_t;  // organisations take megabytes
-    static constexpr uint32_t magic = 0x32535651;  // "QVS2"
+    static constexpr uint32_t magic = 0x33535651;  // "QVS3"
     uint32_t number = 0;
     std::string_view organisation;
-    friend bool operator==(const AsAnswer&, const AsAnswer&) = default;
+    // The number's digits and the organisation, each after a tab, as a tab-separated line has
+    // them; empty unless the organisation is printable ASCII with no backslash or quote, which
+    // no writer escapes. A bulk run copies it in one piece: rendering each line's anew cost
+    // more than the AS's lookup. Packed, not compared.
+    std::string_view tabbed = {};
+    friend bool operator==(const AsAnswer& a, const AsAnswer& b)
+    {
+        return a.number == b.number && a.organisation == b.organisation;
+    }
 
     // Throws std::length_error for an organisation longer than 65535 bytes.
     void AppendPacked(std::string& out) const;
-    void ReadChecked(const char* at)
+    template <typename To>
+    static void ReadChecked(const char* at, To& to)
     {
         const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(at[i])); };
-        number = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
-        organisation = {at + 6, byte(4) | byte(5) << 8};
+        const size_t size = byte(4) | byte(5) << 8, digits = byte(6);
+        to.number = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+        to.organisation = {at + 10 + digits, size};
+        to.tabbed = {at + 8, byte(7) == 1 ? 2 + digits + size : 0};
     }
+    static constexpr size_t longest = 10 + UINT8_MAX + UINT16_MAX;
 };
 
 // 64 bits over little-endian words, fed in pieces of any length. The words go round four sums
@@ -184,10 +201,16 @@ public:
     Value Answer(size_t row) const
     {
         Value answer;
+        AnswerTo(row, answer);
+        return answer;
+    }
+    // The same into any answer with the same members.
+    template <typename To>
+    void AnswerTo(size_t row, To& to) const
+    {
         // Never past the answers, and the bytes after them are longer than any answer: a
         // reference that the checksum let through but no generator wrote still reads inside.
-        answer.ReadChecked(answers_ + std::min<size_t>(refs_[row], answerBytes_));
-        return answer;
+        Value::ReadChecked(answers_ + std::min<size_t>(refs_[row], answerBytes_), to);
     }
 
     // The bytes the index reads: what a generator stores.

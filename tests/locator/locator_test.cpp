@@ -58,6 +58,19 @@ std::pair<Answer, std::string> AskBoth(Locator& locator, const IpAddress& addres
                 + " - " + FormatAddress(as.last)};
 }
 
+// From a packed index, the number and organisation each after a tab exactly when the organisation
+// needs no escaping; from the tables, never.
+bool TabbedRight(const std::optional<AsOwner>& as, bool indexed)
+{
+    if (!as)
+        return true;
+    const bool plain = std::all_of(as->organisation.begin(), as->organisation.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '"'; });
+    if (!indexed || !plain)
+        return as->tabbed.empty();
+    return as->tabbed == "\t" + std::to_string(as->number) + "\t" + std::string(as->organisation);
+}
+
 // Every first and last address of a range (countries, blocks and ASes), and the addresses just
 // outside it.
 std::vector<IpAddress> Boundaries(const std::string& path, bool v6)
@@ -126,9 +139,11 @@ TEST(Locator, IndexesAndTablesAgreeAtEveryRangeBoundary)
             const Answer fromIndex = Ask(indexed, a);
             const auto [bothIndex, asIndex] = AskBoth(indexed, a);
             const auto [fromTables, asTables] = AskBoth(tables, a);
-            if (!(fromIndex == fromTables && bothIndex == fromTables && asIndex == asTables) && ++differ <= 5)
+            const bool tabbed =
+                TabbedRight(indexed.FindWithAs(a).as, true) && TabbedRight(tables.FindWithAs(a).as, false);
+            if (!(fromIndex == fromTables && bothIndex == fromTables && asIndex == asTables && tabbed) && ++differ <= 5)
                 ADD_FAILURE() << FormatAddress(a) << ": index " << fromIndex << ", with the AS " << bothIndex << " "
-                              << asIndex << ", tables " << fromTables << " " << asTables;
+                              << asIndex << ", tables " << fromTables << " " << asTables << (tabbed ? "" : ", tabbed");
         }
         EXPECT_EQ(differ, 0u) << v6;
         EXPECT_TRUE(indexed.Indexed(v6));

@@ -151,9 +151,12 @@ TEST(RangeIndex, AsRangesShareTheirAnswers)
     EXPECT_EQ(back->Answer(4), example);
     EXPECT_EQ(back->Answer(2), (AsAnswer{4200000000u, ""}));
     EXPECT_EQ(back->End(4), 49u);
-    // Header, six begins, six references, two answers (6 + 19 and 6 bytes, padded to 32), then
-    // the first row of each of the 65536 buckets and the row count.
-    EXPECT_EQ(packed.size(), 16u + 24 + 24 + 32 + 65537 * 4 + 4);
+    // Header, six begins, six references, two answers (8 + 7 + 19 and 8 + 12 bytes, padded to
+    // 56), then the first row of each of the 65536 buckets and the row count.
+    EXPECT_EQ(packed.size(), 16u + 24 + 24 + 56 + 65537 * 4 + 4);
+    // The fields as a tab-separated line has them, only where nothing needs escaping.
+    EXPECT_EQ(back->Answer(1).tabbed, "");
+    EXPECT_EQ(back->Answer(2).tabbed, "\t4200000000\t");
 
     // Row 2's reference moved into its answer, or past them all: the checksum tells, and the
     // organisation read stays inside the bytes.
@@ -165,7 +168,9 @@ TEST(RangeIndex, AsRangesShareTheirAnswers)
         ASSERT_TRUE(read);
         EXPECT_NE(sum, ChecksumOf(packed));
         const AsAnswer answer = read->Answer(2);
-        EXPECT_GE(answer.organisation.data(), moved.data());
-        EXPECT_LE(answer.organisation.data() + answer.organisation.size(), moved.data() + moved.size());
+        for (const std::string_view view : {answer.organisation, answer.tabbed}) {
+            EXPECT_GE(view.data(), moved.data());
+            EXPECT_LE(view.data() + view.size(), moved.data() + moved.size());
+        }
     }
 }

@@ -25,34 +25,14 @@ void Locate::AppendRange(std::string& out, const Location& at) const
     }
 }
 
-void Locate::AppendAs(std::string& out, const std::optional<AsOwner>& owner)
+void Locate::AppendAs(std::string& out, const std::optional<AsOwner>& owner) const
 {
-    if (!owner) {
+    if (!owner)
         out.append(format_.json ? ",\"asn\":null,\"organisation\":null" : "\t\t");
-        return;
-    }
-    if (!owner->answerKey) {
+    else if (!format_.json && !owner->tabbed.empty())
+        out.append(owner->tabbed);
+    else
         AppendAsText(out, *owner);
-        return;
-    }
-    // 1024 slots (128 KiB, which leaves the cache to the indexes): the ASes of a run of random
-    // addresses mostly fall into the thousand most common.
-    if (asTexts_.empty())
-        asTexts_.resize(1024);
-    const auto hash = reinterpret_cast<uintptr_t>(owner->answerKey) * 0x9E3779B97F4A7C15ULL;
-    AsText& slot = asTexts_[hash >> (sizeof(uintptr_t) * 8 - 10)];
-    if (slot.key == owner->answerKey) {
-        out.append(slot.text, slot.size);
-        return;
-    }
-    const size_t start = out.size();
-    AppendAsText(out, *owner);
-    const size_t size = out.size() - start;
-    if (size <= sizeof slot.text) {
-        slot.key = owner->answerKey;
-        slot.size = static_cast<uint8_t>(size);
-        std::memcpy(slot.text, out.data() + start, size);
-    }
 }
 
 void Locate::AppendAsText(std::string& out, const AsOwner& owner) const
@@ -72,7 +52,10 @@ void Locate::AppendAsText(std::string& out, const AsOwner& owner) const
     else
         *end++ = '\t';
     out.append(head, end);
-    AppendEscaped(out, owner.organisation, format_.json);
+    if (owner.tabbed.empty())
+        AppendEscaped(out, owner.organisation, format_.json);
+    else
+        out.append(owner.organisation);  // nothing in it to escape
     if (format_.json)
         out.append(1, '"');
 }

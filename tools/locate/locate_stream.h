@@ -40,21 +40,13 @@ public:
 private:
     Outcome Write(std::string_view address, const Locator::Both& answer, std::string& out);
     void AppendRange(std::string& out, const Location& at) const;
-    void AppendAs(std::string& out, const std::optional<AsOwner>& owner);
-    void AppendAsText(std::string& out, const AsOwner& owner) const;
+    void AppendAs(std::string& out, const std::optional<AsOwner>& owner) const;
+    // An organisation to escape, or JSON.
+    [[gnu::noinline]] void AppendAsText(std::string& out, const AsOwner& owner) const;
     void AppendMalformed(std::string_view address, std::string& out) const;
 
     Locator locator_;
     LocateFormat format_;
-    // The AS fields as last written for an answer of the packed index, by its key: a bulk run
-    // meets a few thousand ASes again and again, and rendering each line's anew cost more than
-    // its lookup. One cache line a slot.
-    struct AsText {
-        const void* key = nullptr;
-        uint8_t size = 0;
-        char text[119];
-    };
-    std::vector<AsText> asTexts_;
 };
 
 // Writes all of text to fd; throws std::runtime_error when it cannot.

@@ -25,7 +25,7 @@ bool Inside(const RangeAnswer& answer, std::string_view bytes)
 }
 bool Inside(const AsAnswer& answer, std::string_view bytes)
 {
-    return Inside(answer.organisation, bytes);
+    return Inside(answer.organisation, bytes) && Inside(answer.tabbed, bytes);
 }
 
 uint64_t Next(uint64_t& state)

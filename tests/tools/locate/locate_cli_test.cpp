@@ -62,6 +62,16 @@ TEST_F(LocateCli, OneLinePerAddressAndExitCodes)
     const Result real = Locate({"1.1.1.1", "8.8.8.8"});  // the GPS.db beside it
     EXPECT_EQ(real.exitCode, 0) << real.err;
     EXPECT_EQ(real.out, "1.1.1.1\tAU\tAustralia\n8.8.8.8\tUS\tUnited States\n");
+    // Its packed AS index: an organisation copied as the index has it, and one with quotes to
+    // escape in JSON.
+    const Result as = Locate({"--asn", "8.8.8.8", "2.26.200.0"});
+    EXPECT_EQ(as.out,
+              "8.8.8.8\tUS\tUnited States\t15169\tGoogle LLC\n"
+              "2.26.200.0\tUS\tUnited States\t201907\tLLC \"SPUTNIK\"\n");
+    const Result json = Locate({"--asn", "--json", "8.8.8.8", "2.26.200.0"});
+    EXPECT_NE(json.out.find("\"asn\":15169,\"organisation\":\"Google LLC\"}\n"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"asn\":201907,\"organisation\":\"LLC \\\"SPUTNIK\\\"\"}\n"), std::string::npos)
+        << json.out;
 
     const Result some = Locate({"--db", fixture, "1.2.3.4", "1.2.5.0", "1.2.4.9", "x"});
     EXPECT_EQ(some.exitCode, 1);
