@@ -155,7 +155,7 @@ void BM_Bulk_Ipv6KeyToAnswer(benchmark::State& state)
 BENCHMARK(BM_Bulk_Ipv6KeyToAnswer);
 
 // The batch lookup of quorvane-locate -, without and with the AS (state.range(0)), over the keys
-// in random order.
+// in random order; no bounds, as the command asks without --range.
 void BM_Bulk_FindEach(benchmark::State& state)
 {
     const bool withAs = state.range(0) != 0;
@@ -166,7 +166,7 @@ void BM_Bulk_FindEach(benchmark::State& state)
     size_t found = 0;
     const auto count = [&](size_t, const Locator::Both& both) { found += both.as.has_value(); };
     for (auto _ : state)
-        locator.FindEach(addresses.data(), addresses.size(), withAs, count);
+        locator.FindEach(addresses.data(), addresses.size(), {withAs, false}, count);
     benchmark::DoNotOptimize(found);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * addresses.size()));
     if (!locator.Indexed(false) || locator.IndexedWithAs(false) != withAs)

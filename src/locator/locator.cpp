@@ -38,7 +38,7 @@ IpAddress AddressOf(const Ipv6Number& key)
 // The answer of an index's row; nothing for none (a gap holds the address). Filled in place: a
 // batch reuses one answer, and building and copying a fresh one cost more than reading the row.
 template <typename Index>
-void CountryAt(const Index& index, size_t row, Location& at)
+void CountryAt(const Index& index, size_t row, Location& at, bool bounds = true)
 {
     if (row == Index::none) {
         at = {};
@@ -52,12 +52,14 @@ void CountryAt(const Index& index, size_t row, Location& at)
     } answer{false, at.code, at.name};
     index.AnswerTo(row, answer);
     at.kind = answer.special ? Location::Kind::Special : Location::Kind::Country;
+    if (!bounds)
+        return;
     at.first = AddressOf(index.Begin(row));
     at.last = AddressOf(index.End(row));
 }
 
 template <typename Index>
-void AsAt(const Index& index, size_t row, std::optional<AsOwner>& owner)
+void AsAt(const Index& index, size_t row, std::optional<AsOwner>& owner, bool bounds = true)
 {
     if (row == Index::none) {
         owner.reset();
@@ -66,6 +68,8 @@ void AsAt(const Index& index, size_t row, std::optional<AsOwner>& owner)
     if (!owner)
         owner.emplace();
     index.AnswerTo(row, *owner);
+    if (!bounds)
+        return;
     owner->first = AddressOf(index.Begin(row));
     owner->last = AddressOf(index.End(row));
 }
@@ -187,7 +191,7 @@ Locator::Both Locator::FindWithAs(const IpAddress& address)
     return both;
 }
 
-void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
+void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
                        const std::function<void(size_t, const Both&)>& use)
 {
     // The indexes of the families asked for, found once: per address and step, the asking cost
@@ -197,8 +201,8 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
         (addresses[i].v6 ? has6 : has4) = true;
     const RangeIndex4* country4 = has4 ? Loaded(country4_, "index", 4) : nullptr;
     const RangeIndex6* country6 = has6 ? Loaded(country6_, "index", 6) : nullptr;
-    const AsIndex4* as4 = has4 && withAs ? Loaded(as4Index_, "asn_index", 4) : nullptr;
-    const AsIndex6* as6 = has6 && withAs ? Loaded(as6Index_, "asn_index", 6) : nullptr;
+    const AsIndex4* as4 = has4 && asked.as ? Loaded(as4Index_, "asn_index", 4) : nullptr;
+    const AsIndex6* as6 = has6 && asked.as ? Loaded(as6Index_, "asn_index", 6) : nullptr;
     // Small enough that what a step fetched is still in the cache when the next step reads it.
     constexpr size_t batch = 32;
     size_t rows[batch], asRows[batch];
@@ -224,10 +228,11 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
             }
         };
         each([](const auto& index, const auto& key, size_t&) { index.FetchBucket(key); });
-        each([](const auto& index, const auto& key, size_t&) { index.FetchBegins(key); });
-        each([](const auto& index, const auto& key, size_t& row) {
+        const bool bounds = asked.bounds;
+        each([bounds](const auto& index, const auto& key, size_t&) { index.FetchBegins(key, bounds); });
+        each([bounds](const auto& index, const auto& key, size_t& row) {
             row = index.Search(key);
-            index.FetchRow(row);
+            index.FetchRow(row, bounds);
         });
         each([](const auto& index, const auto&, size_t& row) {
             row = index.Answered(row);
@@ -236,12 +241,13 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, bool withAs,
         for (size_t i = 0; i < n; ++i) {
             const bool v6 = a[i].v6;
             if (v6 ? country6 != nullptr : country4 != nullptr)
-                v6 ? CountryAt(*country6, rows[i], both.location) : CountryAt(*country4, rows[i], both.location);
+                v6 ? CountryAt(*country6, rows[i], both.location, bounds)
+                   : CountryAt(*country4, rows[i], both.location, bounds);
             else
                 both.location = CountryFromTables(a[i]);
-            if (withAs) {
+            if (asked.as) {
                 if (v6 ? as6 != nullptr : as4 != nullptr)
-                    v6 ? AsAt(*as6, asRows[i], both.as) : AsAt(*as4, asRows[i], both.as);
+                    v6 ? AsAt(*as6, asRows[i], both.as, bounds) : AsAt(*as4, asRows[i], both.as, bounds);
                 else
                     both.as = AsFromTables(a[i]);
             }

@@ -59,10 +59,17 @@ public:
     Location Find(const IpAddress& address);
     // The same Location, and the AS.
     Both FindWithAs(const IpAddress& address);
+    // What a batch asks beyond the country or block: the AS, and the first and last address of
+    // each range. Without bounds, first and last hold nothing to rely on: a bulk run that writes
+    // none saves reading them, which cost it more than its answers' bytes.
+    struct Asked {
+        bool as = false;
+        bool bounds = true;
+    };
     // Find (as is nullopt) or FindWithAs of each of count addresses, handed to use in order with
     // its position; the views stay valid during that call. Through a packed index the memory of
     // a few dozen lookups is fetched at once: one by one, each would wait for its own.
-    void FindEach(const IpAddress* addresses, size_t count, bool withAs,
+    void FindEach(const IpAddress* addresses, size_t count, Asked asked,
                   const std::function<void(size_t, const Both&)>& use);
 
     // Whether lookups of this family come from a packed index (after a first one).

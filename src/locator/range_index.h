@@ -168,21 +168,24 @@ public:
     // starts fetching what the following one reads, so the batch's cache misses overlap instead
     // of coming one after another. FetchRow takes what Search gave; FetchAnswer, Answered's.
     void FetchBucket(Key key) const { __builtin_prefetch(&firstOf_[RangeKeyHigh16(key)]); }
-    // The lines a search of the bucket reads first: its middle and its ends.
-    void FetchBegins(Key key) const
+    // The lines a search of the bucket reads first: its middle and its ends. With bounds, those
+    // of an empty bucket too, where Begin and End read.
+    void FetchBegins(Key key, bool bounds) const
     {
         const uint32_t high = RangeKeyHigh16(key);
         const size_t first = firstOf_[high], end = firstOf_[high + 1];
-        __builtin_prefetch(&begins_[first]);
         if (end > first) {
+            __builtin_prefetch(&begins_[first]);
             __builtin_prefetch(&begins_[first + (end - first) / 2]);
             __builtin_prefetch(&begins_[end - 1]);
+        } else if (bounds) {
+            __builtin_prefetch(&begins_[first]);
         }
     }
-    void FetchRow(size_t row) const
+    void FetchRow(size_t row, bool bounds) const
     {
         __builtin_prefetch(&refs_[row]);
-        if (row + 1 < rows_)
+        if (bounds && row + 1 < rows_)
             __builtin_prefetch(&begins_[row + 1]);  // where End reads
     }
     void FetchAnswer(size_t row) const

@@ -164,7 +164,9 @@ bool Locate::Stream(int inFd, int outFd, int errFd)
                 malformed(lines[next]);
             }
         };
-        locator_.FindEach(addresses.data(), addresses.size(), format_.asn, [&](size_t k, const Locator::Both& answer) {
+        // The bounds only where the range is written (JSON always has it); the AS's never are.
+        const Locator::Asked asked{format_.asn, format_.range || format_.json};
+        locator_.FindEach(addresses.data(), addresses.size(), asked, [&](size_t k, const Locator::Both& answer) {
             malformedUpTo(lineOf[k]);
             ++lineNo;
             all = Write(lines[next++], answer, out) == Outcome::Answered && all;
