@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 
@@ -12,9 +13,64 @@ namespace {
 
 // Packed form (little-endian), each part padded to 8 bytes: the answer kind's magic, key size,
 // rows, bytes of answers; the begins; a reference per row (the offset of its answer, or all ones
-// for a gap); the packed answers; the first row of each bucket, and the row count after them.
+// for a gap); the packed answers; for IPv6, the group of each value of the high 16 bits; the
+// first row of each bucket, and the row count after them.
 constexpr size_t headerSize = 16;
-constexpr size_t buckets = size_t{1} << 16;  // one per value of a key's high 16 bits
+constexpr size_t highValues = size_t{1} << 16;
+// IPv6: a group split into buckets of about this many rows, at most 2^maxSplit of them, and no
+// more buckets in all than a group entry can count.
+constexpr size_t rowsPerBucket = 4;
+constexpr unsigned maxSplit = 48;
+constexpr size_t maxBuckets = size_t{1} << 26;
+
+constexpr bool HasGroups(uint32_t)
+{
+    return false;
+}
+constexpr bool HasGroups(const Ipv6Number&)
+{
+    return true;
+}
+
+// The groups for these begins: each value of the high 16 bits split into as many buckets as its
+// rows need. Its bucket count goes to count.
+std::vector<uint32_t> GroupsFor(const std::vector<Ipv6Number>& begins, size_t& count)
+{
+    std::vector<size_t> rows(highValues, 0);
+    for (const Ipv6Number& begin : begins)
+        ++rows[begin.hi >> 48];
+    std::vector<uint32_t> groups(highValues);
+    count = 0;
+    for (size_t high = 0; high < highValues; ++high) {
+        unsigned bits = 0;
+        while (bits < maxSplit && (rowsPerBucket << bits) < rows[high] && count + (size_t{2} << bits) <= maxBuckets)
+            ++bits;
+        groups[high] = static_cast<uint32_t>(count << 6 | bits);
+        count += size_t{1} << bits;
+    }
+    return groups;
+}
+std::vector<uint32_t> GroupsFor(const std::vector<uint32_t>&, size_t& count)
+{
+    count = highValues;
+    return {};
+}
+
+// Whether groups place every key in one of count buckets, in key order: each group's buckets
+// follow the one before's.
+bool GroupsGood(const uint32_t* groups, size_t& count)
+{
+    count = 0;
+    for (size_t high = 0; high < highValues; ++high) {
+        const uint32_t group = groups[high];
+        if ((group >> 6) != count || (group & 63) > maxSplit)
+            return false;
+        count += size_t{1} << (group & 63);
+        if (count > maxBuckets)
+            return false;
+    }
+    return true;
+}
 
 size_t Padded(size_t size)
 {
@@ -177,12 +233,14 @@ void RangeIndex<Key, Value>::Seal()
         b->begins.push_back(after);
         b->refs.push_back(gap);
     }
+    size_t buckets = 0;
+    const std::vector<uint32_t> groups = GroupsFor(b->begins, buckets);
     // The rows of each bucket counted, then summed into each bucket's first row.
     std::vector<uint32_t> firstOf(buckets + 1, 0);
     for (const Key& begin : b->begins)
-        ++firstOf[RangeKeyHigh16(begin) + 1];
-    for (size_t high = 1; high < firstOf.size(); ++high)
-        firstOf[high] += firstOf[high - 1];
+        ++firstOf[RangeBucket(begin, groups.data()) + 1];
+    for (size_t bucket = 1; bucket < firstOf.size(); ++bucket)
+        firstOf[bucket] += firstOf[bucket - 1];
 
     std::string out;
     const uint32_t header[4] = {Value::magic, sizeof(Key), static_cast<uint32_t>(b->begins.size()),
@@ -191,6 +249,7 @@ void RangeIndex<Key, Value>::Seal()
     Put(out, b->begins.data(), b->begins.size());
     Put(out, b->refs.data(), b->refs.size());
     Put(out, b->answers.data(), b->answers.size());
+    Put(out, groups.data(), groups.size());
     Put(out, firstOf.data(), firstOf.size());
     *this = *Unpack(out);
 }
@@ -210,7 +269,13 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::View(std::string_v
         || answerBytes > bytes.size() || answerBytes >= gap)
         return std::nullopt;
     const size_t beginsAt = headerSize, refsAt = beginsAt + Padded(rows * sizeof(Key)),
-                 answersAt = refsAt + Padded(rows * sizeof(Ref)), firstOfAt = answersAt + Padded(answerBytes);
+                 answersAt = refsAt + Padded(rows * sizeof(Ref)), groupsAt = answersAt + Padded(answerBytes),
+                 firstOfAt = groupsAt + (HasGroups(Key{}) ? highValues * sizeof(uint32_t) : 0);
+    if (firstOfAt + Padded((highValues + 1) * sizeof(uint32_t)) > bytes.size())
+        return std::nullopt;
+    size_t buckets = highValues;
+    if (HasGroups(Key{}) && !GroupsGood(reinterpret_cast<const uint32_t*>(bytes.data() + groupsAt), buckets))
+        return std::nullopt;
     if (firstOfAt + Padded((buckets + 1) * sizeof(uint32_t)) != bytes.size())
         return std::nullopt;
     PackedChecksum sum;
@@ -223,17 +288,20 @@ std::optional<RangeIndex<Key, Value>> RangeIndex<Key, Value>::View(std::string_v
     index.begins_ = reinterpret_cast<const Key*>(bytes.data() + beginsAt);
     index.refs_ = reinterpret_cast<const Ref*>(bytes.data() + refsAt);
     index.answers_ = bytes.data() + answersAt;
+    if (HasGroups(Key{}))
+        index.groups_ = reinterpret_cast<const uint32_t*>(bytes.data() + groupsAt);
     index.firstOf_ = reinterpret_cast<const uint32_t*>(bytes.data() + firstOfAt);
     // The checksum vouches for the rest; these keep every lookup inside the bytes, whatever the
-    // checksum said. A search stays within its bucket's rows, and the row before them: bucket 0
-    // holds the lowest address, and every bucket starts at or after the one before. An answer is
-    // read from its reference or the end of the answers, whichever comes first, and the bucket
-    // table after them is longer than any answer.
-    static_assert((buckets + 1) * sizeof(uint32_t) >= Value::longest);
+    // checksum said. Every key falls in one of the buckets (the groups checked above). A search
+    // stays within its bucket's rows, and the row before them: bucket 0 holds the lowest address,
+    // and every bucket starts at or after the one before. An answer is read from its reference
+    // or the end of the answers, whichever comes first, and the tables after them are longer
+    // than any answer.
+    static_assert((highValues + 1) * sizeof(uint32_t) >= Value::longest);
     const uint32_t* firstOf = index.firstOf_;
     bool good = index.begins_[0] == Key{} && firstOf[0] == 0 && firstOf[buckets] == rows;
-    for (size_t high = 1; high <= buckets; ++high)
-        good &= (firstOf[high - 1] <= firstOf[high]) & (firstOf[high] >= 1);
+    for (size_t bucket = 1; bucket <= buckets; ++bucket)
+        good &= (firstOf[bucket - 1] <= firstOf[bucket]) & (firstOf[bucket] >= 1);
     if (!good)
         return std::nullopt;
     index.bytes_ = bytes;

@@ -24,7 +24,7 @@ namespace quorvane {
 // what tells two answers apart, and Ref says how far into the packed answers a row can point.
 struct RangeAnswer {
     using Ref = uint16_t;  // a few hundred countries and blocks
-    static constexpr uint32_t magic = 0x34585651;  // "QVX4"
+    static constexpr uint32_t magic = 0x35585651;  // "QVX5"
     bool special = false;  // name is a special-purpose block's, code is empty
     std::string_view code;
     std::string_view name;
@@ -96,14 +96,20 @@ private:
 // As meta holds it: 16 lower-case hex digits.
 std::string ChecksumText(uint64_t checksum);
 
-// A key's high 16 bits, which pick its bucket; the key before it; the highest key.
-inline uint32_t RangeKeyHigh16(uint32_t key)
+// The bucket a key falls in. IPv4: its high 16 bits. IPv6: the group of its high 16 bits, which
+// groups holds (the group's first bucket, shifted left 6, and how many of the bits after the 16
+// split it further). Nearly all IPv6 ranges lie under a few dozen values of the high 16 bits:
+// searched whole, half the lookups of a bulk run took twelve steps or more; split, half take
+// five or fewer. Buckets follow key order either way.
+inline size_t RangeBucket(uint32_t key, const uint32_t*)
 {
     return key >> 16;
 }
-inline uint32_t RangeKeyHigh16(const Ipv6Number& key)
+inline size_t RangeBucket(const Ipv6Number& key, const uint32_t* groups)
 {
-    return static_cast<uint32_t>(key.hi >> 48);
+    const uint32_t group = groups[key.hi >> 48];
+    // The next bits, none when the group has one bucket: shifted in two steps, never by 64.
+    return (group >> 6) + static_cast<size_t>(((key.hi << 16) >> 1) >> (63 - (group & 63)));
 }
 inline uint32_t RangeKeyBefore(uint32_t k)
 {
@@ -144,8 +150,8 @@ public:
     size_t Search(Key key) const
     {
         // begins_[0] is the lowest address, so the row before the first greater begin exists.
-        const uint32_t high = RangeKeyHigh16(key);
-        const size_t first = firstOf_[high], end = firstOf_[high + 1];
+        const size_t bucket = RangeBucket(key, groups_);
+        const size_t first = firstOf_[bucket], end = firstOf_[bucket + 1];
         if constexpr (std::is_same_v<Key, uint32_t>) {
             // Halved without a branch on the keys: a bucket's keys send a search either way at
             // random, and each wrong guess cost more than the comparison. (Not for IPv6: its
@@ -167,13 +173,13 @@ public:
     // For a batch of lookups, in this order, each over the whole batch before the next: each
     // starts fetching what the following one reads, so the batch's cache misses overlap instead
     // of coming one after another. FetchRow takes what Search gave; FetchAnswer, Answered's.
-    void FetchBucket(Key key) const { __builtin_prefetch(&firstOf_[RangeKeyHigh16(key)]); }
+    void FetchBucket(Key key) const { __builtin_prefetch(&firstOf_[RangeBucket(key, groups_)]); }
     // The lines a search of the bucket reads first: its middle and its ends. With bounds, those
     // of an empty bucket too, where Begin and End read.
     void FetchBegins(Key key, bool bounds) const
     {
-        const uint32_t high = RangeKeyHigh16(key);
-        const size_t first = firstOf_[high], end = firstOf_[high + 1];
+        const size_t bucket = RangeBucket(key, groups_);
+        const size_t first = firstOf_[bucket], end = firstOf_[bucket + 1];
         if (end > first) {
             __builtin_prefetch(&begins_[first]);
             __builtin_prefetch(&begins_[first + (end - first) / 2]);
@@ -239,12 +245,14 @@ private:
     };
 
     // Row i holds begins_[i] up to the address before begins_[i + 1] (the last, up to the top);
-    // its answer is packed at answers_[refs_[i]]. firstOf_[h] is the row of the first range
-    // whose begin has high 16 bits h or more: a lookup searches one short stretch instead of
-    // the whole table. All point into bytes_, which keep_ holds.
+    // its answer is packed at answers_[refs_[i]]. firstOf_[b] is the row of the first range
+    // whose begin falls in bucket b or after: a lookup searches one short stretch instead of
+    // the whole table. groups_ places IPv6 keys in buckets (nullptr for IPv4). All point into
+    // bytes_, which keep_ holds.
     const Key* begins_ = nullptr;
     const Ref* refs_ = nullptr;
     const char* answers_ = nullptr;
+    const uint32_t* groups_ = nullptr;
     const uint32_t* firstOf_ = nullptr;
     size_t rows_ = 0;
     size_t answerBytes_ = 0;

@@ -1,6 +1,8 @@
 #include "locator/range_index.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,68 @@ TEST(RangeIndex, PacksAndRefusesDamagedBytes)
     EXPECT_EQ(sixBack->Find({0x2001000000000000ULL, 5}), 1u);
     EXPECT_EQ(sixBack->End(2), (Ipv6Number{UINT64_MAX, UINT64_MAX}));
     EXPECT_EQ(sixBack->Find({0x2001000000000001ULL, 0}), RangeIndex6::none);
+}
+
+// IPv6: ranges crowded under one value of the high 16 bits are split into buckets by the bits
+// after them, and every key still finds its row, whichever bucket it falls in; groups that do
+// not place every key in a bucket of the table, in order, are refused.
+TEST(RangeIndex, Ipv6GroupsSplitCrowdedRanges)
+{
+    RangeIndex6 six;
+    std::vector<std::pair<Ipv6Number, Ipv6Number>> ranges;
+    for (uint64_t i = 0; i < 200; ++i)  // a /24 each, every third one left out: 2a01:0:: up
+        if (i % 3 != 2)
+            ranges.push_back({{0x2a01000000000000ULL + (i << 40), 0},
+                              {0x2a01000000000000ULL + (i << 40) + 0xFFFFFFFFFF, UINT64_MAX}});
+    ranges.push_back({{0x2a02000000000000ULL, 0}, {0x2a02000000000000ULL, 41}});  // alone under 2a02
+    for (const auto& [begin, end] : ranges)
+        six.Add(begin, end, {false, "DD", "Dee"});
+    six.Seal();
+    const std::string packed = six.Pack();
+    const std::optional<RangeIndex6> back = RangeIndex6::Unpack(packed);
+    ASSERT_TRUE(back);
+    size_t wrong = 0;
+    for (const auto& [begin, end] : ranges) {
+        for (const Ipv6Number& key : {begin, end, Ipv6Number{begin.hi, std::min<uint64_t>(end.lo, 12345)}}) {
+            const size_t row = back->Find(key);
+            wrong += row == RangeIndex6::none || !(back->Begin(row) == begin) || !(back->End(row) == end);
+        }
+        // Just past it: the next range, or a gap.
+        const Ipv6Number after{end.lo == UINT64_MAX ? end.hi + 1 : end.hi, end.lo + 1};
+        wrong += back->Find(after) != RangeIndex6::none && !(back->Begin(back->Find(after)) == after);
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(back->Find({0x2a01000000000000ULL + (2ULL << 40), 7}), RangeIndex6::none);
+    EXPECT_EQ(back->Find({0x2a00ffffffffffffULL, UINT64_MAX}), RangeIndex6::none);
+    // The groups follow the answers (one, 8 bytes): 2a01's split, 2a02's buckets right after.
+    const size_t groupsAt = 16 + back->Size() * 16 + ((back->Size() * 2 + 7) & ~size_t{7}) + 8;
+    const auto group = [&](size_t high) {
+        uint32_t g;
+        std::memcpy(&g, packed.data() + groupsAt + high * 4, 4);
+        return g;
+    };
+    ASSERT_GT(group(0x2a01) & 63, 0u);
+    ASSERT_EQ(group(0x2a02) >> 6, (group(0x2a01) >> 6) + (1u << (group(0x2a01) & 63)));
+    // and its 134 ranges (with the gaps between, 200 rows) spread over its buckets, a few each.
+    size_t most = 0;
+    for (size_t bucket = group(0x2a01) >> 6; bucket < group(0x2a02) >> 6; ++bucket) {
+        uint32_t first, next;
+        std::memcpy(&first, packed.data() + groupsAt + (65536 + bucket) * 4, 4);
+        std::memcpy(&next, packed.data() + groupsAt + (65536 + bucket + 1) * 4, 4);
+        most = std::max<size_t>(most, next - first);
+    }
+    EXPECT_LE(most, 8u);
+    // A bucket more or less, one out of place, a split too fine, buckets past the table.
+    const std::pair<size_t, uint32_t> damage[] = {{0x2a01, group(0x2a01) + 1},
+                                                  {0x2a01, group(0x2a01) - 1},
+                                                  {0x2a01, group(0x2a01) + 64},
+                                                  {0x2a01, (group(0x2a01) & ~63u) | 49},
+                                                  {0xffff, group(0xffff) + 1}};
+    for (const auto& [high, damaged] : damage) {
+        std::string bad = packed;
+        std::memcpy(bad.data() + groupsAt + high * 4, &damaged, 4);
+        EXPECT_FALSE(RangeIndex6::Unpack(bad)) << high << " " << damaged;
+    }
 }
 
 // AS ranges: an AS on several ranges packs its organisation once, and a row pointing into the
