@@ -35,24 +35,42 @@ IpAddress AddressOf(const Ipv6Number& key)
     return {true, 0, key};
 }
 
-// The answer of an index's row; nothing for none (a gap holds the address). Filled in place: a
-// batch reuses one answer, and building and copying a fresh one cost more than reading the row.
+// The answer at a reference into an index, into at's own views; nothing for none.
 template <typename Index>
-void CountryAt(const Index& index, size_t row, Location& at, bool bounds = true)
+void CountryAtRef(const Index& index, uint64_t ref, Location& at)
 {
-    if (row == Index::none) {
+    if (ref == BothRefs::none) {
         at = {};
         return;
     }
-    // Read into at's own views.
     struct {
         bool special;
         std::string_view& code;
         std::string_view& name;
     } answer{false, at.code, at.name};
-    index.AnswerTo(row, answer);
+    index.AnswerAt(ref, answer);
     at.kind = answer.special ? Location::Kind::Special : Location::Kind::Country;
-    if (!bounds)
+}
+
+template <typename Index>
+void AsAtRef(const Index& index, uint64_t ref, std::optional<AsOwner>& owner)
+{
+    if (ref == BothRefs::none) {
+        owner.reset();
+        return;
+    }
+    if (!owner)
+        owner.emplace();
+    index.AnswerAt(ref, *owner);
+}
+
+// The answer of an index's row; nothing for none (a gap holds the address). Filled in place: a
+// batch reuses one answer, and building and copying a fresh one cost more than reading the row.
+template <typename Index>
+void CountryAt(const Index& index, size_t row, Location& at, bool bounds = true)
+{
+    CountryAtRef(index, row == Index::none ? BothRefs::none : index.RefAt(row), at);
+    if (row == Index::none || !bounds)
         return;
     at.first = AddressOf(index.Begin(row));
     at.last = AddressOf(index.End(row));
@@ -61,14 +79,8 @@ void CountryAt(const Index& index, size_t row, Location& at, bool bounds = true)
 template <typename Index>
 void AsAt(const Index& index, size_t row, std::optional<AsOwner>& owner, bool bounds = true)
 {
-    if (row == Index::none) {
-        owner.reset();
-        return;
-    }
-    if (!owner)
-        owner.emplace();
-    index.AnswerTo(row, *owner);
-    if (!bounds)
+    AsAtRef(index, row == Index::none ? BothRefs::none : index.RefAt(row), owner);
+    if (row == Index::none || !bounds)
         return;
     owner->first = AddressOf(index.Begin(row));
     owner->last = AddressOf(index.End(row));
@@ -203,6 +215,15 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
     const RangeIndex6* country6 = has6 ? Loaded(country6_, "index", 6) : nullptr;
     const AsIndex4* as4 = has4 && asked.as ? Loaded(as4Index_, "asn_index", 4) : nullptr;
     const AsIndex6* as6 = has6 && asked.as ? Loaded(as6Index_, "asn_index", 6) : nullptr;
+    // Without bounds, the AS with the country: one search of the joint index gives both
+    // references into the two, where each of them took a search of its own.
+    const bool jointly = asked.as && !asked.bounds;
+    const JointIndex4* joint4 = jointly && country4 && as4 ? Loaded(joint4_, "joint_index", 4) : nullptr;
+    const JointIndex6* joint6 = jointly && country6 && as6 ? Loaded(joint6_, "joint_index", 6) : nullptr;
+    // A joint row's two references; none for a gap.
+    const auto refsOf = [](const auto& joint, size_t row) {
+        return row == joint.none ? BothRefs{}.ToRef() : joint.RefAt(row);
+    };
     // Small enough that what a step fetched is still in the cache when the next step reads it.
     constexpr size_t batch = 32;
     size_t rows[batch], asRows[batch];
@@ -215,11 +236,19 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
         const auto each = [&](auto&& step) {
             for (size_t i = 0; i < n; ++i) {
                 if (!a[i].v6) {
+                    if (joint4) {
+                        step(*joint4, a[i].v4, rows[i]);
+                        continue;
+                    }
                     if (country4)
                         step(*country4, a[i].v4, rows[i]);
                     if (as4)
                         step(*as4, a[i].v4, asRows[i]);
                 } else {
+                    if (joint6) {
+                        step(*joint6, a[i].number, rows[i]);
+                        continue;
+                    }
                     if (country6)
                         step(*country6, a[i].number, rows[i]);
                     if (as6)
@@ -238,8 +267,28 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
             row = index.Answered(row);
             index.FetchAnswer(row);
         });
+        const auto fetchBoth = [](const auto& country, const auto& as, uint64_t refs) {
+            if (static_cast<uint32_t>(refs) != BothRefs::none)
+                country.FetchAt(static_cast<uint32_t>(refs));
+            if (refs >> 32 != BothRefs::none)
+                as.FetchAt(refs >> 32);
+        };
+        for (size_t i = 0; i < n && (joint4 || joint6); ++i) {
+            if (!a[i].v6 && joint4)
+                fetchBoth(*country4, *as4, refsOf(*joint4, rows[i]));
+            else if (a[i].v6 && joint6)
+                fetchBoth(*country6, *as6, refsOf(*joint6, rows[i]));
+        }
         for (size_t i = 0; i < n; ++i) {
             const bool v6 = a[i].v6;
+            if (v6 ? joint6 != nullptr : joint4 != nullptr) {
+                const uint64_t refs = v6 ? refsOf(*joint6, rows[i]) : refsOf(*joint4, rows[i]);
+                v6 ? CountryAtRef(*country6, static_cast<uint32_t>(refs), both.location)
+                   : CountryAtRef(*country4, static_cast<uint32_t>(refs), both.location);
+                v6 ? AsAtRef(*as6, refs >> 32, both.as) : AsAtRef(*as4, refs >> 32, both.as);
+                use(start + i, both);
+                continue;
+            }
             if (v6 ? country6 != nullptr : country4 != nullptr)
                 v6 ? CountryAt(*country6, rows[i], both.location, bounds)
                    : CountryAt(*country4, rows[i], both.location, bounds);

@@ -75,6 +75,8 @@ public:
     // Whether lookups of this family come from a packed index (after a first one).
     bool Indexed(bool v6) const { return v6 ? country6_.index.has_value() : country4_.index.has_value(); }
     bool IndexedWithAs(bool v6) const { return v6 ? as6Index_.index.has_value() : as4Index_.index.has_value(); }
+    // Whether batch lookups without bounds come from the joint index (after a first one).
+    bool IndexedJointly(bool v6) const { return v6 ? joint6_.index.has_value() : joint4_.index.has_value(); }
 
 private:
     // One family and kind: its packed index once tried, else its table's lookup.
@@ -115,6 +117,8 @@ private:
     Lookup<RangeIndex6> country6_;
     Lookup<AsIndex4> as4Index_;
     Lookup<AsIndex6> as6Index_;
+    Lookup<JointIndex4> joint4_;
+    Lookup<JointIndex6> joint6_;
     sqlite3_stmt* as4_ = nullptr;
     sqlite3_stmt* as6_ = nullptr;
     sqlite3_stmt* asName_ = nullptr;

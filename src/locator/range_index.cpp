@@ -196,17 +196,21 @@ typename RangeIndex<Key, Value>::Ref RangeIndex<Key, Value>::RefOf(const Value& 
 {
     if (!building_)
         building_ = std::make_shared<Building>();
-    Building& b = *building_;
-    std::string packed;
-    answer.AppendPacked(packed);
-    auto it = b.refOf.find(packed);
-    if (it == b.refOf.end()) {
-        if (b.answers.size() >= gap)
-            throw std::length_error("too many answers for an index of this kind");
-        it = b.refOf.emplace(packed, static_cast<Ref>(b.answers.size())).first;
-        b.answers += packed;
+    if constexpr (Value::inRef) {
+        return answer.ToRef();
+    } else {
+        Building& b = *building_;
+        std::string packed;
+        answer.AppendPacked(packed);
+        auto it = b.refOf.find(packed);
+        if (it == b.refOf.end()) {
+            if (b.answers.size() >= gap)
+                throw std::length_error("too many answers for an index of this kind");
+            it = b.refOf.emplace(packed, static_cast<Ref>(b.answers.size())).first;
+            b.answers += packed;
+        }
+        return it->second;
     }
-    return it->second;
 }
 
 template <typename Key, typename Value>
@@ -324,5 +328,7 @@ template class RangeIndex<uint32_t, RangeAnswer>;
 template class RangeIndex<Ipv6Number, RangeAnswer>;
 template class RangeIndex<uint32_t, AsAnswer>;
 template class RangeIndex<Ipv6Number, AsAnswer>;
+template class RangeIndex<uint32_t, BothRefs>;
+template class RangeIndex<Ipv6Number, BothRefs>;
 
 }  // namespace quorvane

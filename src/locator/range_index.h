@@ -24,6 +24,7 @@ namespace quorvane {
 // what tells two answers apart, and Ref says how far into the packed answers a row can point.
 struct RangeAnswer {
     using Ref = uint16_t;  // a few hundred countries and blocks
+    static constexpr bool inRef = false;
     static constexpr uint32_t magic = 0x35585651;  // "QVX5"
     bool special = false;  // name is a special-purpose block's, code is empty
     std::string_view code;
@@ -49,6 +50,7 @@ struct RangeAnswer {
 
 struct AsAnswer {
     using Ref = uint32_t;  // organisations take megabytes
+    static constexpr bool inRef = false;
     static constexpr uint32_t magic = 0x33535651;  // "QVS3"
     uint32_t number = 0;
     std::string_view organisation;
@@ -74,6 +76,30 @@ struct AsAnswer {
         to.tabbed = {at + 8, byte(7) == 1 ? 2 + digits + size : 0};
     }
     static constexpr size_t longest = 10 + UINT8_MAX + UINT16_MAX;
+};
+
+// A row of the joint index: where the country index and the AS index keep the answers of the
+// addresses it holds, none for neither. Held in the row's reference itself, with no answer bytes:
+// one search of the joint index gives a batch both answers, where searching each index cost the
+// AS's answer more than a country-only run spends on an address.
+struct BothRefs {
+    using Ref = uint64_t;
+    static constexpr bool inRef = true;
+    static constexpr uint32_t magic = 0x31425651;  // "QVB1"
+    static constexpr uint32_t none = UINT32_MAX;
+    static constexpr size_t longest = 0;
+    uint32_t country = none;
+    uint32_t as = none;
+    friend bool operator==(const BothRefs&, const BothRefs&) = default;
+
+    // Both none: the gap's reference.
+    uint64_t ToRef() const { return country | uint64_t{as} << 32; }
+    template <typename To>
+    static void FromRef(uint64_t ref, To& to)
+    {
+        to.country = static_cast<uint32_t>(ref);
+        to.as = static_cast<uint32_t>(ref >> 32);
+    }
 };
 
 // 64 bits over little-endian words, fed in pieces of any length. The words go round four sums
@@ -118,6 +144,15 @@ inline uint32_t RangeKeyBefore(uint32_t k)
 inline Ipv6Number RangeKeyBefore(const Ipv6Number& k)
 {
     return {k.lo == 0 ? k.hi - 1 : k.hi, k.lo - 1};
+}
+// The key after k, which is not the highest.
+inline uint32_t RangeKeyAfter(uint32_t k)
+{
+    return k + 1;
+}
+inline Ipv6Number RangeKeyAfter(const Ipv6Number& k)
+{
+    return {k.lo == UINT64_MAX ? k.hi + 1 : k.hi, k.lo + 1};
 }
 template <typename Key>
 Key RangeKeyTop()
@@ -196,6 +231,8 @@ public:
     }
     void FetchAnswer(size_t row) const
     {
+        if constexpr (Value::inRef)
+            return;
         if (row == none)
             return;
         const char* at = answers_ + std::min<size_t>(refs_[row], answerBytes_);
@@ -219,8 +256,26 @@ public:
     {
         // Never past the answers, and the bytes after them are longer than any answer: a
         // reference that the checksum let through but no generator wrote still reads inside.
-        Value::ReadChecked(answers_ + std::min<size_t>(refs_[row], answerBytes_), to);
+        if constexpr (Value::inRef)
+            Value::FromRef(refs_[row], to);
+        else
+            AnswerAt(refs_[row], to);
     }
+    // The answer a reference gives, and fetching it: for a joint index's references into this
+    // one. Clamped as Answer is.
+    template <typename To>
+    void AnswerAt(uint64_t ref, To& to) const
+    {
+        Value::ReadChecked(answers_ + std::min<uint64_t>(ref, answerBytes_), to);
+    }
+    void FetchAt(uint64_t ref) const
+    {
+        const char* at = answers_ + std::min<uint64_t>(ref, answerBytes_);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 63);
+    }
+    // A row's reference: its answer's place, a joint index's both.
+    typename Value::Ref RefAt(size_t row) const { return refs_[row]; }
 
     // The bytes the index reads: what a generator stores.
     std::string Pack() const { return std::string(bytes_); }
@@ -265,5 +320,7 @@ using RangeIndex4 = RangeIndex<uint32_t>;
 using RangeIndex6 = RangeIndex<Ipv6Number>;
 using AsIndex4 = RangeIndex<uint32_t, AsAnswer>;
 using AsIndex6 = RangeIndex<Ipv6Number, AsAnswer>;
+using JointIndex4 = RangeIndex<uint32_t, BothRefs>;
+using JointIndex6 = RangeIndex<Ipv6Number, BothRefs>;
 
 }  // namespace quorvane

@@ -58,6 +58,20 @@ std::pair<Answer, std::string> AskBoth(Locator& locator, const IpAddress& addres
                 + " - " + FormatAddress(as.last)};
 }
 
+// What a batch without bounds answers for each address (the command's plain run): the country or
+// block and the AS, as text.
+std::vector<std::string> AskEachWithoutBounds(Locator& locator, const std::vector<IpAddress>& addresses)
+{
+    std::vector<std::string> out(addresses.size());
+    locator.FindEach(addresses.data(), addresses.size(), {true, false}, [&](size_t k, const Locator::Both& both) {
+        const Location& at = both.location;
+        out[k] = std::to_string(static_cast<int>(at.kind)) + " " + std::string(at.code) + " " + std::string(at.name);
+        if (both.as)
+            out[k] += " AS" + std::to_string(both.as->number) + " " + std::string(both.as->organisation);
+    });
+    return out;
+}
+
 // From a packed index, the number and organisation each after a tab exactly when the organisation
 // needs no escaping; from the tables, never.
 bool TabbedRight(const std::optional<AsOwner>& as, bool indexed)
@@ -148,6 +162,17 @@ TEST(Locator, IndexesAndTablesAgreeAtEveryRangeBoundary)
         EXPECT_EQ(differ, 0u) << v6;
         EXPECT_TRUE(indexed.Indexed(v6));
         EXPECT_TRUE(indexed.IndexedWithAs(v6));
+        // A batch without bounds, through the joint index, answers as the tables do.
+        const std::vector<std::string> jointly = AskEachWithoutBounds(indexed, boundaries);
+        const std::vector<std::string> fromTables = AskEachWithoutBounds(tables, boundaries);
+        size_t differJointly = 0;
+        for (size_t k = 0; k < boundaries.size(); ++k)
+            if (jointly[k] != fromTables[k] && ++differJointly <= 5)
+                ADD_FAILURE() << FormatAddress(boundaries[k]) << ": joint " << jointly[k] << ", tables "
+                              << fromTables[k];
+        EXPECT_EQ(differJointly, 0u) << v6;
+        EXPECT_TRUE(indexed.IndexedJointly(v6));
+        EXPECT_FALSE(tables.IndexedJointly(v6));
         EXPECT_FALSE(tables.Indexed(v6));
         EXPECT_FALSE(tables.IndexedWithAs(v6));
     }
@@ -234,7 +259,8 @@ TEST(Locator, FallsBackToTheTablesWhenTheIndexDisagrees)
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
         const uint64_t start = IndexesStart(db);
         std::vector<uint64_t> offsets;
-        for (const char* name : {"index4_offset", "index6_offset", "asn_index4_offset", "asn_index6_offset"})
+        for (const char* name : {"index4_offset", "index6_offset", "asn_index4_offset", "asn_index6_offset",
+                                 "joint_index4_offset", "joint_index6_offset"})
             offsets.push_back(start + std::stoull(MetaValue(db, name)));
         sqlite3_close(db);
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
@@ -278,10 +304,27 @@ TEST(Locator, FallsBackToTheTablesWhenTheIndexDisagrees)
         EXPECT_EQ(AskBoth(locator, *ParseAddress("2001:4860:4860::8888")).second,
                   "AS15169 Google LLC 2001:4860:480d:: - 2001:4860:ffff:ffff:ffff:ffff:ffff:ffff")
             << what;
+        EXPECT_EQ(AskEachWithoutBounds(locator, {*ParseAddress("1.1.1.1"), *ParseAddress("2001:4860:4860::8888")}),
+                  (std::vector<std::string>{"1 AU Australia AS13335 Cloudflare, Inc.",
+                                            "1 US United States AS15169 Google LLC"}))
+            << what;
         for (const bool v6 : {false, true}) {
             EXPECT_FALSE(locator.Indexed(v6)) << what;
             EXPECT_FALSE(locator.IndexedWithAs(v6)) << what;
+            EXPECT_FALSE(locator.IndexedJointly(v6)) << what;
         }
+    }
+    // The joint index alone damaged: a batch without bounds searches the two it joins.
+    const std::string path = dir.filePath(QStringLiteral("joint.db")).toStdString();
+    std::filesystem::copy_file(test::RealDatabase(), path, std::filesystem::copy_options::overwrite_existing);
+    sql("UPDATE meta SET Value = '0000000000000000' WHERE Name LIKE 'joint_index%checksum'")(path);
+    Locator locator(path);
+    EXPECT_EQ(
+        AskEachWithoutBounds(locator, {*ParseAddress("1.1.1.1"), *ParseAddress("2001:4860:4860::8888")}),
+        (std::vector<std::string>{"1 AU Australia AS13335 Cloudflare, Inc.", "1 US United States AS15169 Google LLC"}));
+    for (const bool v6 : {false, true}) {
+        EXPECT_TRUE(locator.IndexedWithAs(v6));
+        EXPECT_FALSE(locator.IndexedJointly(v6));
     }
 }
 

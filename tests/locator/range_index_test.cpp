@@ -193,6 +193,31 @@ TEST(RangeIndex, Ipv6GroupsSplitCrowdedRanges)
     }
 }
 
+// A joint index keeps both references in each row and no answer bytes; a piece with neither is
+// a gap.
+TEST(RangeIndex, JointRowsHoldBothReferences)
+{
+    JointIndex4 joint;
+    joint.Add(10, 19, {7, 40});
+    joint.Add(20, 29, {BothRefs::none, 40});
+    joint.Add(30, 39, {});
+    joint.Add(40, 49, {3, BothRefs::none});
+    joint.Seal();
+    const std::string packed = joint.Pack();
+    const std::optional<JointIndex4> back = JointIndex4::Unpack(packed);
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(AsIndex4::Unpack(packed)) << "another kind's index";
+    EXPECT_EQ(back->Answer(back->Find(15)), (BothRefs{7, 40}));
+    EXPECT_EQ(back->Answer(back->Find(25)), (BothRefs{BothRefs::none, 40}));
+    EXPECT_EQ(back->Find(35), JointIndex4::none);
+    EXPECT_EQ(back->Answer(back->Find(49)), (BothRefs{3, BothRefs::none}));
+    EXPECT_EQ(back->Find(50), JointIndex4::none);
+    // Header, six rows (gaps below 10, at 30 and from 50 among them) of a begin and an 8-byte
+    // reference, no answers, the buckets.
+    EXPECT_EQ(back->Size(), 6u);
+    EXPECT_EQ(packed.size(), 16u + 24 + 48 + 65537 * 4 + 4);
+}
+
 // AS ranges: an AS on several ranges packs its organisation once, and a row pointing into the
 // middle of an answer is damage the checksum tells.
 TEST(RangeIndex, AsRangesShareTheirAnswers)

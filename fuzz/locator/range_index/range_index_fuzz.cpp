@@ -28,6 +28,12 @@ bool Inside(const AsAnswer& answer, std::string_view bytes)
     return Inside(answer.organisation, bytes) && Inside(answer.tabbed, bytes);
 }
 
+// A joint index has no answer bytes: its references are read in the row itself.
+bool Inside(const BothRefs&, std::string_view)
+{
+    return true;
+}
+
 uint64_t Next(uint64_t& state)
 {
     state ^= state << 13;
@@ -72,11 +78,13 @@ void Probe(std::string_view bytes, uint64_t seed)
 
 void ProbeAll(uint8_t kind, std::string_view bytes, uint64_t seed)
 {
-    switch (kind % 4) {
+    switch (kind % 6) {
     case 0: return Probe<RangeIndex4, uint32_t>(bytes, seed);
     case 1: return Probe<RangeIndex6, Ipv6Number>(bytes, seed);
     case 2: return Probe<AsIndex4, uint32_t>(bytes, seed);
-    default: return Probe<AsIndex6, Ipv6Number>(bytes, seed);
+    case 3: return Probe<AsIndex6, Ipv6Number>(bytes, seed);
+    case 4: return Probe<JointIndex4, uint32_t>(bytes, seed);
+    default: return Probe<JointIndex6, Ipv6Number>(bytes, seed);
     }
 }
 

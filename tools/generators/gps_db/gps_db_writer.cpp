@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -195,6 +196,43 @@ RangeIndex<Key, AsAnswer> AsIndex(const std::vector<AsRange<Key>>& ases)
     return index;
 }
 
+// Both indexes' rows cut at each other's bounds, each piece with both references (none for a
+// gap): a gap where neither holds, and neighbours with the same two made one.
+template <typename Key>
+RangeIndex<Key, BothRefs> JointIndex(const RangeIndex<Key>& countries, const RangeIndex<Key, AsAnswer>& ases)
+{
+    const auto refOf = [](const auto& index, size_t row) -> uint32_t {
+        return index.Answered(row) == index.none ? BothRefs::none : static_cast<uint32_t>(index.RefAt(row));
+    };
+    RangeIndex<Key, BothRefs> joint;
+    std::optional<std::pair<std::pair<Key, Key>, BothRefs>> piece;  // not added yet: its neighbour may join it
+    const auto add = [&] {
+        if (piece && !(piece->second == BothRefs{}))
+            joint.Add(piece->first.first, piece->first.second, piece->second);
+    };
+    Key at{};
+    for (size_t c = 0, a = 0;;) {
+        while (countries.End(c) < at)
+            ++c;
+        while (ases.End(a) < at)
+            ++a;
+        const Key end = ases.End(a) < countries.End(c) ? ases.End(a) : countries.End(c);
+        const BothRefs both{refOf(countries, c), refOf(ases, a)};
+        if (piece && piece->second == both) {
+            piece->first.second = end;
+        } else {
+            add();
+            piece = {{at, end}, both};
+        }
+        if (end == RangeKeyTop<Key>())
+            break;
+        at = RangeKeyAfter(end);
+    }
+    add();
+    joint.Seal();
+    return joint;
+}
+
 // Both families' packed indexes onto indexes, each starting a page of its own; their places, row
 // counts and checksums into meta under prefix4_ and prefix6_.
 template <typename Index4, typename Index6>
@@ -258,8 +296,13 @@ std::string WriteGpsDatabase(const std::string& path, const GpsData& data)
     const std::vector<Answered<uint32_t>> countries4 = CountryAnswers(data.countries4, data.special.v4, data);
     const std::vector<Answered<Ipv6Number>> countries6 = CountryAnswers(data.countries6, data.special.v6, data);
     std::string indexes;
-    AddIndexes(indexes, "index", CountryIndex(countries4), CountryIndex(countries6), meta);
-    AddIndexes(indexes, "asn_index", AsIndex(data.as4), AsIndex(data.as6), meta);
+    const RangeIndex<uint32_t> country4 = CountryIndex(countries4);
+    const RangeIndex<Ipv6Number> country6 = CountryIndex(countries6);
+    const RangeIndex<uint32_t, AsAnswer> as4 = AsIndex(data.as4);
+    const RangeIndex<Ipv6Number, AsAnswer> as6 = AsIndex(data.as6);
+    AddIndexes(indexes, "index", country4, country6, meta);
+    AddIndexes(indexes, "asn_index", as4, as6, meta);
+    AddIndexes(indexes, "joint_index", JointIndex(country4, as4), JointIndex(country6, as6), meta);
     w.InsertAll("INSERT INTO meta VALUES(?1, ?2)", meta,
                 [&](sqlite3_stmt* stmt, const std::pair<const std::string, std::string>& entry) {
                     BindText(stmt, 1, entry.first);

@@ -301,6 +301,37 @@ TEST_F(Generator, AsRangesBesideTheCountries)
                                 {161, 255, "64500", "Example, \"Big\" Inc."},
                                 {512, 599, "64500", "Example, \"Big\" Inc."},
                                 {900, 999, "64500", "Example, \"Big\" Inc."}}));
+
+    // The joint index: both kinds' rows cut at each other's bounds, each piece with the country
+    // or block and the AS it lies in, read through the two indexes' answers.
+    const std::optional<RangeIndex4> countries = RangeIndex4::Unpack(IndexBytes(out, "index4_"));
+    const std::optional<JointIndex4> joint = JointIndex4::Unpack(IndexBytes(out, "joint_index4_"));
+    ASSERT_TRUE(countries && joint);
+    std::vector<Row> pieces;
+    for (size_t row = 0; row < joint->Size(); ++row) {
+        if (joint->Find(joint->Begin(row)) == JointIndex4::none)
+            continue;
+        const BothRefs both = joint->Answer(row);
+        RangeAnswer country;
+        AsAnswer as;
+        if (both.country != BothRefs::none)
+            countries->AnswerAt(both.country, country);
+        if (both.as != BothRefs::none)
+            index->AnswerAt(both.as, as);
+        pieces.push_back({joint->Begin(row), joint->End(row),
+                          std::string(country.special ? country.name : country.code),
+                          both.as == BothRefs::none ? "" : std::to_string(as.number)});
+    }
+    EXPECT_EQ(pieces,
+              (std::vector<Row>{{100, 149, "AA", "64500"},
+                                {150, 160, "AA", "64502"},
+                                {161, 199, "AA", "64500"},
+                                {200, 255, "BB", "64500"},
+                                {256, 511, "Block", ""},
+                                {512, 599, "BB", "64500"},
+                                {600, 699, "BB", ""},
+                                {900, 999, "", "64500"}}));
+    EXPECT_EQ(Meta(out, "joint_index4_rows"), std::to_string(joint->Size()));
 }
 
 TEST_F(Generator, BadAsDataFailsNamingIt)
