@@ -169,7 +169,8 @@ void BM_Bulk_FindEach(benchmark::State& state)
         locator.FindEach(addresses.data(), addresses.size(), {withAs, false}, count);
     benchmark::DoNotOptimize(found);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * addresses.size()));
-    if (!locator.Indexed(false) || locator.IndexedWithAs(false) != withAs || locator.IndexedJointly(false) != withAs)
+    // The country index alone without the AS; with it, the joint one alone.
+    if (locator.Indexed(false) == withAs || locator.IndexedJointly(false) != withAs)
         state.SkipWithError("the packed indexes were not used as asked");
 }
 BENCHMARK(BM_Bulk_FindEach)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -48,7 +48,7 @@ void CountryAtRef(const Index& index, uint64_t ref, Location& at)
         std::string_view& code;
         std::string_view& name;
     } answer{false, at.code, at.name};
-    index.AnswerAt(ref, answer);
+    index.template AnswerAt<RangeAnswer>(ref, answer);
     at.kind = answer.special ? Location::Kind::Special : Location::Kind::Country;
 }
 
@@ -61,7 +61,7 @@ void AsAtRef(const Index& index, uint64_t ref, std::optional<AsOwner>& owner)
     }
     if (!owner)
         owner.emplace();
-    index.AnswerAt(ref, *owner);
+    index.template AnswerAt<AsAnswer>(ref, *owner);
 }
 
 // The answer of an index's row; nothing for none (a gap holds the address). Filled in place: a
@@ -211,15 +211,15 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
     bool has4 = false, has6 = false;
     for (size_t i = 0; i < count; ++i)
         (addresses[i].v6 ? has6 : has4) = true;
-    const RangeIndex4* country4 = has4 ? Loaded(country4_, "index", 4) : nullptr;
-    const RangeIndex6* country6 = has6 ? Loaded(country6_, "index", 6) : nullptr;
-    const AsIndex4* as4 = has4 && asked.as ? Loaded(as4Index_, "asn_index", 4) : nullptr;
-    const AsIndex6* as6 = has6 && asked.as ? Loaded(as6Index_, "asn_index", 6) : nullptr;
-    // Without bounds, the AS with the country: one search of the joint index gives both
-    // references into the two, where each of them took a search of its own.
+    // Without bounds, the AS with the country: one search of the joint index gives both answers,
+    // where the two indexes it joins took a search each. Those are not read then.
     const bool jointly = asked.as && !asked.bounds;
-    const JointIndex4* joint4 = jointly && country4 && as4 ? Loaded(joint4_, "joint_index", 4) : nullptr;
-    const JointIndex6* joint6 = jointly && country6 && as6 ? Loaded(joint6_, "joint_index", 6) : nullptr;
+    const JointIndex4* joint4 = jointly && has4 ? Loaded(joint4_, "joint_index", 4) : nullptr;
+    const JointIndex6* joint6 = jointly && has6 ? Loaded(joint6_, "joint_index", 6) : nullptr;
+    const RangeIndex4* country4 = has4 && !joint4 ? Loaded(country4_, "index", 4) : nullptr;
+    const RangeIndex6* country6 = has6 && !joint6 ? Loaded(country6_, "index", 6) : nullptr;
+    const AsIndex4* as4 = has4 && asked.as && !joint4 ? Loaded(as4Index_, "asn_index", 4) : nullptr;
+    const AsIndex6* as6 = has6 && asked.as && !joint6 ? Loaded(as6Index_, "asn_index", 6) : nullptr;
     // A joint row's two references; none for a gap.
     const auto refsOf = [](const auto& joint, size_t row) {
         return row == joint.none ? BothRefs{}.ToRef() : joint.RefAt(row);
@@ -267,25 +267,25 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
             row = index.Answered(row);
             index.FetchAnswer(row);
         });
-        const auto fetchBoth = [](const auto& country, const auto& as, uint64_t refs) {
+        const auto fetchBoth = [](const auto& joint, uint64_t refs) {
             if (static_cast<uint32_t>(refs) != BothRefs::none)
-                country.FetchAt(static_cast<uint32_t>(refs));
+                joint.FetchAt(static_cast<uint32_t>(refs));
             if (refs >> 32 != BothRefs::none)
-                as.FetchAt(refs >> 32);
+                joint.FetchAt(refs >> 32);
         };
         for (size_t i = 0; i < n && (joint4 || joint6); ++i) {
             if (!a[i].v6 && joint4)
-                fetchBoth(*country4, *as4, refsOf(*joint4, rows[i]));
+                fetchBoth(*joint4, refsOf(*joint4, rows[i]));
             else if (a[i].v6 && joint6)
-                fetchBoth(*country6, *as6, refsOf(*joint6, rows[i]));
+                fetchBoth(*joint6, refsOf(*joint6, rows[i]));
         }
         for (size_t i = 0; i < n; ++i) {
             const bool v6 = a[i].v6;
             if (v6 ? joint6 != nullptr : joint4 != nullptr) {
                 const uint64_t refs = v6 ? refsOf(*joint6, rows[i]) : refsOf(*joint4, rows[i]);
-                v6 ? CountryAtRef(*country6, static_cast<uint32_t>(refs), both.location)
-                   : CountryAtRef(*country4, static_cast<uint32_t>(refs), both.location);
-                v6 ? AsAtRef(*as6, refs >> 32, both.as) : AsAtRef(*as4, refs >> 32, both.as);
+                v6 ? CountryAtRef(*joint6, static_cast<uint32_t>(refs), both.location)
+                   : CountryAtRef(*joint4, static_cast<uint32_t>(refs), both.location);
+                v6 ? AsAtRef(*joint6, refs >> 32, both.as) : AsAtRef(*joint4, refs >> 32, both.as);
                 use(start + i, both);
                 continue;
             }

@@ -214,6 +214,16 @@ typename RangeIndex<Key, Value>::Ref RangeIndex<Key, Value>::RefOf(const Value& 
 }
 
 template <typename Key, typename Value>
+uint64_t RangeIndex<Key, Value>::AddAnswerBytes(std::string_view packed)
+{
+    if (!building_)
+        building_ = std::make_shared<Building>();
+    const uint64_t at = building_->answers.size();
+    building_->answers += packed;
+    return at;
+}
+
+template <typename Key, typename Value>
 void RangeIndex<Key, Value>::Add(Key begin, Key end, const Value& answer)
 {
     const Ref ref = RefOf(answer);

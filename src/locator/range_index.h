@@ -78,16 +78,16 @@ struct AsAnswer {
     static constexpr size_t longest = 10 + UINT8_MAX + UINT16_MAX;
 };
 
-// A row of the joint index: where the country index and the AS index keep the answers of the
-// addresses it holds, none for neither. Held in the row's reference itself, with no answer bytes:
-// one search of the joint index gives a batch both answers, where searching each index cost the
-// AS's answer more than a country-only run spends on an address.
+// A row of the joint index: where in its answers (a copy of the country index's, then of the AS
+// index's) lie the country or block and the AS of the addresses it holds, none for neither. Held
+// in the row's reference itself: one search of the joint index gives a batch both answers, where
+// searching each index cost the AS's answer more than a country-only run spends on an address.
 struct BothRefs {
     using Ref = uint64_t;
     static constexpr bool inRef = true;
-    static constexpr uint32_t magic = 0x31425651;  // "QVB1"
+    static constexpr uint32_t magic = 0x32425651;  // "QVB2"
     static constexpr uint32_t none = UINT32_MAX;
-    static constexpr size_t longest = 0;
+    static constexpr size_t longest = AsAnswer::longest;
     uint32_t country = none;
     uint32_t as = none;
     friend bool operator==(const BothRefs&, const BothRefs&) = default;
@@ -261,12 +261,12 @@ public:
         else
             AnswerAt(refs_[row], to);
     }
-    // The answer a reference gives, and fetching it: for a joint index's references into this
-    // one. Clamped as Answer is.
-    template <typename To>
+    // The answer of kind Kind at a reference into the answers, and fetching it: for a joint
+    // index's references. Clamped as Answer is.
+    template <typename Kind = Value, typename To>
     void AnswerAt(uint64_t ref, To& to) const
     {
-        Value::ReadChecked(answers_ + std::min<uint64_t>(ref, answerBytes_), to);
+        Kind::ReadChecked(answers_ + std::min<uint64_t>(ref, answerBytes_), to);
     }
     void FetchAt(uint64_t ref) const
     {
@@ -274,6 +274,10 @@ public:
         __builtin_prefetch(at);
         __builtin_prefetch(at + 63);
     }
+    // The packed answers, and for an index whose rows hold their references, answers packed
+    // elsewhere added to its own: where they begin. Before Seal.
+    std::string_view AnswerBytes() const { return {answers_, answerBytes_}; }
+    uint64_t AddAnswerBytes(std::string_view packed);
     // A row's reference: its answer's place, a joint index's both.
     typename Value::Ref RefAt(size_t row) const { return refs_[row]; }
 

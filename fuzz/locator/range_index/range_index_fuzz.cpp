@@ -28,10 +28,24 @@ bool Inside(const AsAnswer& answer, std::string_view bytes)
     return Inside(answer.organisation, bytes) && Inside(answer.tabbed, bytes);
 }
 
-// A joint index has no answer bytes: its references are read in the row itself.
-bool Inside(const BothRefs&, std::string_view)
+// Answers a row reads through its references: none but a joint index's.
+template <typename Index, typename Answer>
+bool ReferredInside(const Index&, const Answer&, std::string_view)
 {
     return true;
+}
+template <typename Key>
+bool ReferredInside(const RangeIndex<Key, BothRefs>& index, const BothRefs& refs, std::string_view bytes)
+{
+    RangeAnswer country;
+    AsAnswer as;
+    index.template AnswerAt<RangeAnswer>(refs.country, country);
+    index.template AnswerAt<AsAnswer>(refs.as, as);
+    return Inside(country, bytes) && Inside(as, bytes);
+}
+bool Inside(const BothRefs&, std::string_view)
+{
+    return true;  // the references themselves: read in the row
 }
 
 uint64_t Next(uint64_t& state)
@@ -65,6 +79,7 @@ void Probe(std::string_view bytes, uint64_t seed)
             return;
         FUZZ_CHECK(row < index->Size());
         FUZZ_CHECK(Inside(index->Answer(row), bytes));
+        FUZZ_CHECK(ReferredInside(*index, index->Answer(row), bytes));
         (void)index->End(row);
     };
     uint64_t state = seed | 1;

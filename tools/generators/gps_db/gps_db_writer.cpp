@@ -197,14 +197,17 @@ RangeIndex<Key, AsAnswer> AsIndex(const std::vector<AsRange<Key>>& ases)
 }
 
 // Both indexes' rows cut at each other's bounds, each piece with both references (none for a
-// gap): a gap where neither holds, and neighbours with the same two made one.
+// gap) into a copy of both indexes' answers: a gap where neither holds, and neighbours with the
+// same two made one.
 template <typename Key>
 RangeIndex<Key, BothRefs> JointIndex(const RangeIndex<Key>& countries, const RangeIndex<Key, AsAnswer>& ases)
 {
-    const auto refOf = [](const auto& index, size_t row) -> uint32_t {
-        return index.Answered(row) == index.none ? BothRefs::none : static_cast<uint32_t>(index.RefAt(row));
-    };
     RangeIndex<Key, BothRefs> joint;
+    const uint64_t countriesAt = joint.AddAnswerBytes(countries.AnswerBytes());
+    const uint64_t asesAt = joint.AddAnswerBytes(ases.AnswerBytes());
+    const auto refOf = [](const auto& index, size_t row, uint64_t at) -> uint32_t {
+        return index.Answered(row) == index.none ? BothRefs::none : static_cast<uint32_t>(at + index.RefAt(row));
+    };
     std::optional<std::pair<std::pair<Key, Key>, BothRefs>> piece;  // not added yet: its neighbour may join it
     const auto add = [&] {
         if (piece && !(piece->second == BothRefs{}))
@@ -217,7 +220,7 @@ RangeIndex<Key, BothRefs> JointIndex(const RangeIndex<Key>& countries, const Ran
         while (ases.End(a) < at)
             ++a;
         const Key end = ases.End(a) < countries.End(c) ? ases.End(a) : countries.End(c);
-        const BothRefs both{refOf(countries, c), refOf(ases, a)};
+        const BothRefs both{refOf(countries, c, countriesAt), refOf(ases, a, asesAt)};
         if (piece && piece->second == both) {
             piece->first.second = end;
         } else {

@@ -303,10 +303,9 @@ TEST_F(Generator, AsRangesBesideTheCountries)
                                 {900, 999, "64500", "Example, \"Big\" Inc."}}));
 
     // The joint index: both kinds' rows cut at each other's bounds, each piece with the country
-    // or block and the AS it lies in, read through the two indexes' answers.
-    const std::optional<RangeIndex4> countries = RangeIndex4::Unpack(IndexBytes(out, "index4_"));
+    // or block and the AS it lies in, from its own copy of both kinds' answers.
     const std::optional<JointIndex4> joint = JointIndex4::Unpack(IndexBytes(out, "joint_index4_"));
-    ASSERT_TRUE(countries && joint);
+    ASSERT_TRUE(joint);
     std::vector<Row> pieces;
     for (size_t row = 0; row < joint->Size(); ++row) {
         if (joint->Find(joint->Begin(row)) == JointIndex4::none)
@@ -315,9 +314,9 @@ TEST_F(Generator, AsRangesBesideTheCountries)
         RangeAnswer country;
         AsAnswer as;
         if (both.country != BothRefs::none)
-            countries->AnswerAt(both.country, country);
+            joint->AnswerAt<RangeAnswer>(both.country, country);
         if (both.as != BothRefs::none)
-            index->AnswerAt(both.as, as);
+            joint->AnswerAt<AsAnswer>(both.as, as);
         pieces.push_back({joint->Begin(row), joint->End(row),
                           std::string(country.special ? country.name : country.code),
                           both.as == BothRefs::none ? "" : std::to_string(as.number)});
