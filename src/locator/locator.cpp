@@ -203,6 +203,47 @@ Locator::Both Locator::FindWithAs(const IpAddress& address)
     return both;
 }
 
+template <typename Joint>
+bool Locator::JointEach(const Joint* joint, const IpAddress* addresses, size_t count,
+                        const std::function<void(size_t, const Both&)>& use)
+{
+    if (!joint)
+        return false;
+    // The steps of FindEach's batches, with one index and nothing to ask of each address: the
+    // asking, in a step as short as these, cost as much as the step.
+    constexpr size_t batch = 32;
+    size_t rows[batch];
+    uint64_t refs[batch];
+    Both both;
+    for (size_t start = 0; start < count; start += batch) {
+        const IpAddress* a = addresses + start;
+        const size_t n = std::min(batch, count - start);
+        const auto key = [&](size_t i) { return KeyOf<Joint>(a[i]); };
+        for (size_t i = 0; i < n; ++i)
+            joint->FetchBucket(key(i));
+        for (size_t i = 0; i < n; ++i)
+            joint->FetchBegins(key(i), false);
+        for (size_t i = 0; i < n; ++i) {
+            rows[i] = joint->Search(key(i));
+            joint->FetchRow(rows[i], false);
+        }
+        // A gap's row holds both none.
+        for (size_t i = 0; i < n; ++i) {
+            refs[i] = joint->RefAt(rows[i]);
+            if (static_cast<uint32_t>(refs[i]) != BothRefs::none)
+                joint->FetchAt(static_cast<uint32_t>(refs[i]));
+            if (refs[i] >> 32 != BothRefs::none)
+                joint->FetchAt(refs[i] >> 32);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            CountryAtRef(*joint, static_cast<uint32_t>(refs[i]), both.location);
+            AsAtRef(*joint, refs[i] >> 32, both.as);
+            use(start + i, both);
+        }
+    }
+    return true;
+}
+
 void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
                        const std::function<void(size_t, const Both&)>& use)
 {
@@ -211,19 +252,18 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
     bool has4 = false, has6 = false;
     for (size_t i = 0; i < count; ++i)
         (addresses[i].v6 ? has6 : has4) = true;
-    // Without bounds, the AS with the country: one search of the joint index gives both answers,
-    // where the two indexes it joins took a search each. Those are not read then.
-    const bool jointly = asked.as && !asked.bounds;
-    const JointIndex4* joint4 = jointly && has4 ? Loaded(joint4_, "joint_index", 4) : nullptr;
-    const JointIndex6* joint6 = jointly && has6 ? Loaded(joint6_, "joint_index", 6) : nullptr;
-    const RangeIndex4* country4 = has4 && !joint4 ? Loaded(country4_, "index", 4) : nullptr;
-    const RangeIndex6* country6 = has6 && !joint6 ? Loaded(country6_, "index", 6) : nullptr;
-    const AsIndex4* as4 = has4 && asked.as && !joint4 ? Loaded(as4Index_, "asn_index", 4) : nullptr;
-    const AsIndex6* as6 = has6 && asked.as && !joint6 ? Loaded(as6Index_, "asn_index", 6) : nullptr;
-    // A joint row's two references; none for a gap.
-    const auto refsOf = [](const auto& joint, size_t row) {
-        return row == joint.none ? BothRefs{}.ToRef() : joint.RefAt(row);
-    };
+    // Without bounds, the AS with the country, for addresses of one family: one search of the
+    // joint index gives both answers, where the two indexes it joins took a search each.
+    if (asked.as && !asked.bounds && has4 != has6) {
+        const bool done = has4 ? JointEach(Loaded(joint4_, "joint_index", 4), addresses, count, use)
+                               : JointEach(Loaded(joint6_, "joint_index", 6), addresses, count, use);
+        if (done)
+            return;
+    }
+    const RangeIndex4* country4 = has4 ? Loaded(country4_, "index", 4) : nullptr;
+    const RangeIndex6* country6 = has6 ? Loaded(country6_, "index", 6) : nullptr;
+    const AsIndex4* as4 = has4 && asked.as ? Loaded(as4Index_, "asn_index", 4) : nullptr;
+    const AsIndex6* as6 = has6 && asked.as ? Loaded(as6Index_, "asn_index", 6) : nullptr;
     // Small enough that what a step fetched is still in the cache when the next step reads it.
     constexpr size_t batch = 32;
     size_t rows[batch], asRows[batch];
@@ -236,19 +276,11 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
         const auto each = [&](auto&& step) {
             for (size_t i = 0; i < n; ++i) {
                 if (!a[i].v6) {
-                    if (joint4) {
-                        step(*joint4, a[i].v4, rows[i]);
-                        continue;
-                    }
                     if (country4)
                         step(*country4, a[i].v4, rows[i]);
                     if (as4)
                         step(*as4, a[i].v4, asRows[i]);
                 } else {
-                    if (joint6) {
-                        step(*joint6, a[i].number, rows[i]);
-                        continue;
-                    }
                     if (country6)
                         step(*country6, a[i].number, rows[i]);
                     if (as6)
@@ -267,28 +299,8 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
             row = index.Answered(row);
             index.FetchAnswer(row);
         });
-        const auto fetchBoth = [](const auto& joint, uint64_t refs) {
-            if (static_cast<uint32_t>(refs) != BothRefs::none)
-                joint.FetchAt(static_cast<uint32_t>(refs));
-            if (refs >> 32 != BothRefs::none)
-                joint.FetchAt(refs >> 32);
-        };
-        for (size_t i = 0; i < n && (joint4 || joint6); ++i) {
-            if (!a[i].v6 && joint4)
-                fetchBoth(*joint4, refsOf(*joint4, rows[i]));
-            else if (a[i].v6 && joint6)
-                fetchBoth(*joint6, refsOf(*joint6, rows[i]));
-        }
         for (size_t i = 0; i < n; ++i) {
             const bool v6 = a[i].v6;
-            if (v6 ? joint6 != nullptr : joint4 != nullptr) {
-                const uint64_t refs = v6 ? refsOf(*joint6, rows[i]) : refsOf(*joint4, rows[i]);
-                v6 ? CountryAtRef(*joint6, static_cast<uint32_t>(refs), both.location)
-                   : CountryAtRef(*joint4, static_cast<uint32_t>(refs), both.location);
-                v6 ? AsAtRef(*joint6, refs >> 32, both.as) : AsAtRef(*joint4, refs >> 32, both.as);
-                use(start + i, both);
-                continue;
-            }
             if (v6 ? country6 != nullptr : country4 != nullptr)
                 v6 ? CountryAt(*country6, rows[i], both.location, bounds)
                    : CountryAt(*country4, rows[i], both.location, bounds);

@@ -107,6 +107,10 @@ private:
     bool WithCountryIndex(const IpAddress& address, Use&& use);
     template <typename Use>
     bool WithAsIndex(const IpAddress& address, Use&& use);
+    // FindEach through a joint index, for addresses of its family; false when there is none.
+    template <typename Joint>
+    bool JointEach(const Joint* joint, const IpAddress* addresses, size_t count,
+                   const std::function<void(size_t, const Both&)>& use);
     Location CountryFromTables(const IpAddress& address);
     std::optional<AsOwner> AsFromTables(const IpAddress& address);
     sqlite3_stmt* Prepare(const char* sql, bool required);

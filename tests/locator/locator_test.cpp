@@ -304,9 +304,11 @@ TEST(Locator, FallsBackToTheTablesWhenTheIndexDisagrees)
         EXPECT_EQ(AskBoth(locator, *ParseAddress("2001:4860:4860::8888")).second,
                   "AS15169 Google LLC 2001:4860:480d:: - 2001:4860:ffff:ffff:ffff:ffff:ffff:ffff")
             << what;
-        EXPECT_EQ(AskEachWithoutBounds(locator, {*ParseAddress("1.1.1.1"), *ParseAddress("2001:4860:4860::8888")}),
-                  (std::vector<std::string>{"1 AU Australia AS13335 Cloudflare, Inc.",
-                                            "1 US United States AS15169 Google LLC"}))
+        EXPECT_EQ(AskEachWithoutBounds(locator, {*ParseAddress("1.1.1.1")}),
+                  std::vector<std::string>{"1 AU Australia AS13335 Cloudflare, Inc."})
+            << what;
+        EXPECT_EQ(AskEachWithoutBounds(locator, {*ParseAddress("2001:4860:4860::8888")}),
+                  std::vector<std::string>{"1 US United States AS15169 Google LLC"})
             << what;
         for (const bool v6 : {false, true}) {
             EXPECT_FALSE(locator.Indexed(v6)) << what;
@@ -319,12 +321,22 @@ TEST(Locator, FallsBackToTheTablesWhenTheIndexDisagrees)
     std::filesystem::copy_file(test::RealDatabase(), path, std::filesystem::copy_options::overwrite_existing);
     sql("UPDATE meta SET Value = '0000000000000000' WHERE Name LIKE 'joint_index%checksum'")(path);
     Locator locator(path);
-    EXPECT_EQ(
-        AskEachWithoutBounds(locator, {*ParseAddress("1.1.1.1"), *ParseAddress("2001:4860:4860::8888")}),
-        (std::vector<std::string>{"1 AU Australia AS13335 Cloudflare, Inc.", "1 US United States AS15169 Google LLC"}));
+    EXPECT_EQ(AskEachWithoutBounds(locator, {*ParseAddress("1.1.1.1")}),
+              std::vector<std::string>{"1 AU Australia AS13335 Cloudflare, Inc."});
+    EXPECT_EQ(AskEachWithoutBounds(locator, {*ParseAddress("2001:4860:4860::8888")}),
+              std::vector<std::string>{"1 US United States AS15169 Google LLC"});
     for (const bool v6 : {false, true}) {
         EXPECT_TRUE(locator.IndexedWithAs(v6));
         EXPECT_FALSE(locator.IndexedJointly(v6));
+    }
+    // Both families in one batch: each family's two indexes, the joint ones left unread.
+    Locator mixed(test::RealDatabase());
+    EXPECT_EQ(
+        AskEachWithoutBounds(mixed, {*ParseAddress("1.1.1.1"), *ParseAddress("2001:4860:4860::8888")}),
+        (std::vector<std::string>{"1 AU Australia AS13335 Cloudflare, Inc.", "1 US United States AS15169 Google LLC"}));
+    for (const bool v6 : {false, true}) {
+        EXPECT_TRUE(mixed.IndexedWithAs(v6));
+        EXPECT_FALSE(mixed.IndexedJointly(v6));
     }
 }
 
