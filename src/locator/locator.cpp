@@ -14,6 +14,10 @@ namespace quorvane {
 
 namespace {
 
+// Lookups a batch takes together: small enough that what a step fetched is still in the cache
+// when the next step reads it.
+constexpr size_t batch = 32;
+
 template <typename Index>
 constexpr bool isV4 = std::is_same_v<decltype(std::declval<Index>().Begin(0)), uint32_t>;
 
@@ -211,7 +215,6 @@ bool Locator::JointEach(const Joint* joint, const IpAddress* addresses, size_t c
         return false;
     // The steps of FindEach's batches, with one index and nothing to ask of each address: the
     // asking, in a step as short as these, cost as much as the step.
-    constexpr size_t batch = 32;
     size_t rows[batch];
     uint64_t refs[batch];
     Both both;
@@ -227,13 +230,11 @@ bool Locator::JointEach(const Joint* joint, const IpAddress* addresses, size_t c
             rows[i] = joint->Search(key(i));
             joint->FetchRow(rows[i], false);
         }
-        // A gap's row holds both none.
+        // A gap's row holds both none, which FetchAt takes to the end of the answers.
         for (size_t i = 0; i < n; ++i) {
             refs[i] = joint->RefAt(rows[i]);
-            if (static_cast<uint32_t>(refs[i]) != BothRefs::none)
-                joint->FetchAt(static_cast<uint32_t>(refs[i]));
-            if (refs[i] >> 32 != BothRefs::none)
-                joint->FetchAt(refs[i] >> 32);
+            joint->FetchAt(static_cast<uint32_t>(refs[i]));
+            joint->FetchAt(refs[i] >> 32);
         }
         for (size_t i = 0; i < n; ++i) {
             CountryAtRef(*joint, static_cast<uint32_t>(refs[i]), both.location);
@@ -264,8 +265,6 @@ void Locator::FindEach(const IpAddress* addresses, size_t count, Asked asked,
     const RangeIndex6* country6 = has6 ? Loaded(country6_, "index", 6) : nullptr;
     const AsIndex4* as4 = has4 && asked.as ? Loaded(as4Index_, "asn_index", 4) : nullptr;
     const AsIndex6* as6 = has6 && asked.as ? Loaded(as6Index_, "asn_index", 6) : nullptr;
-    // Small enough that what a step fetched is still in the cache when the next step reads it.
-    constexpr size_t batch = 32;
     size_t rows[batch], asRows[batch];
     // One answer reused: made afresh for each address, its zeroing cost about what a search does.
     Both both;

@@ -77,15 +77,12 @@ size_t Padded(size_t size)
     return (size + 7) & ~size_t{7};
 }
 
-bool Next(uint32_t k, uint32_t& next)
+// The key after k into next; false when k is the highest.
+template <typename Key>
+bool Next(const Key& k, Key& next)
 {
-    next = k + 1;
-    return k != UINT32_MAX;
-}
-bool Next(const Ipv6Number& k, Ipv6Number& next)
-{
-    next = {k.lo == UINT64_MAX ? k.hi + 1 : k.hi, k.lo + 1};
-    return !(k.hi == UINT64_MAX && k.lo == UINT64_MAX);
+    next = RangeKeyAfter(k);
+    return !(k == RangeKeyTop<Key>());
 }
 template <typename T>
 void Put(std::string& out, const T* items, size_t count)

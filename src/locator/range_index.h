@@ -233,11 +233,8 @@ public:
     {
         if constexpr (Value::inRef)
             return;
-        if (row == none)
-            return;
-        const char* at = answers_ + std::min<size_t>(refs_[row], answerBytes_);
-        __builtin_prefetch(at);
-        __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
+        if (row != none)
+            FetchAt(refs_[row]);
     }
     // Rows, counting the gaps between ranges.
     size_t Size() const { return rows_; }
@@ -272,7 +269,7 @@ public:
     {
         const char* at = answers_ + std::min<uint64_t>(ref, answerBytes_);
         __builtin_prefetch(at);
-        __builtin_prefetch(at + 63);
+        __builtin_prefetch(at + 63);  // an answer with an organisation can cross into the next line
     }
     // The packed answers, and for an index whose rows hold their references, answers packed
     // elsewhere added to its own: where they begin. Before Seal.
