@@ -208,10 +208,14 @@ RangeIndex<Key, BothRefs> JointIndex(const RangeIndex<Key>& countries, const Ran
     const auto refOf = [](const auto& index, size_t row, uint64_t at) -> uint32_t {
         return index.Answered(row) == index.none ? BothRefs::none : static_cast<uint32_t>(at + index.RefAt(row));
     };
-    std::optional<std::pair<std::pair<Key, Key>, BothRefs>> piece;  // not added yet: its neighbour may join it
+    struct Piece {
+        Key begin, end;
+        BothRefs both;
+    };
+    std::optional<Piece> piece;  // not added yet: its neighbour may join it
     const auto add = [&] {
-        if (piece && !(piece->second == BothRefs{}))
-            joint.Add(piece->first.first, piece->first.second, piece->second);
+        if (piece && !(piece->both == BothRefs{}))
+            joint.Add(piece->begin, piece->end, piece->both);
     };
     Key at{};
     for (size_t c = 0, a = 0;;) {
@@ -221,11 +225,11 @@ RangeIndex<Key, BothRefs> JointIndex(const RangeIndex<Key>& countries, const Ran
             ++a;
         const Key end = ases.End(a) < countries.End(c) ? ases.End(a) : countries.End(c);
         const BothRefs both{refOf(countries, c, countriesAt), refOf(ases, a, asesAt)};
-        if (piece && piece->second == both) {
-            piece->first.second = end;
+        if (piece && piece->both == both) {
+            piece->end = end;
         } else {
             add();
-            piece = {{at, end}, both};
+            piece = Piece{at, end, both};
         }
         if (end == RangeKeyTop<Key>())
             break;
